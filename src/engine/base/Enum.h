@@ -1,12 +1,14 @@
 // Enumerations that know their members' names. One list makes the type, the names and, where wanted, CRC-32 values.
 //
 //     KEEL_ENUM(AdState, None, Loading, Shown = 5);    at namespace scope; a value is a decimal number
+//     KEEL_BYTE_ENUM(Kind, Small, Large);              the same, one byte wide
 //     KEEL_NESTED_ENUM(State, Idle, Busy);             inside a class
 //     KEEL_CRC_ENUM(Key, KEY_LIST);                    with #define KEY_LIST(X) X(PLAY) X(QUIT); adds None = 0
 #pragma once
 
 #include "engine/base/Encoding.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +17,10 @@
 
 #define KEEL_ENUM(Type, ...)                                                                                           \
     enum class Type { __VA_ARGS__ };                                                                                   \
+    KEEL_DESCRIBE_ENUM(Type, #__VA_ARGS__, false)
+
+#define KEEL_BYTE_ENUM(Type, ...)                                                                                      \
+    enum class Type : std::uint8_t { __VA_ARGS__ };                                                                    \
     KEEL_DESCRIBE_ENUM(Type, #__VA_ARGS__, false)
 
 #define KEEL_NESTED_ENUM(Type, ...)                                                                                    \
