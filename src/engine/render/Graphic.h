@@ -1,0 +1,41 @@
+// Base of the components that show something. A graphic describes its picture by a key and can rasterise it; the
+// renderer does that once, at the size shown, and shares the result among all graphics with the same key.
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+
+namespace Keel {
+
+class Painter;
+class Texture;
+
+class Graphic : public Component {
+public:
+    // Multiplies the picture. Changing it costs nothing.
+    Color GetColor() const { return m_Color; }
+    void SetColor(Color color) { m_Color = color; }
+
+    virtual void Draw(Painter& painter);
+
+protected:
+    void Configure(const Element& element) override;
+
+    // Everything but the size that decides what the picture looks like. Empty when there is nothing to show.
+    virtual std::string PictureKey() const = 0;
+    // The picture for a box of that many pixels.
+    virtual Bitmap Rasterise(Vec2 pixels, float pixelsPerUnit) const = 0;
+
+    void InvalidatePicture() { m_Texture = nullptr; }
+    Texture* PictureFor(Painter& painter, Vec2 size);
+
+private:
+    Color m_Color;
+    Ref<Texture> m_Texture;
+    Vec2 m_TexturePixels;
+    Vec2 m_LastOrigin;
+};
+
+} // namespace Keel

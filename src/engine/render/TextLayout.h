@@ -1,0 +1,44 @@
+// Shapes, wraps, measures and rasterises text, with fallback fonts for every script.
+// Markup is <b>, <i>, <color=#RRGGBB> and <size=80%> with their closing tags; anything else is shown as it stands.
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+#include <string>
+
+namespace Keel {
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVerticalAlign { Top, Middle, Bottom };
+
+struct TextStyle {
+    // A comma-separated list of families, tried in order.
+    std::string Family = "Lato";
+    float Size = 40;
+    int Weight = 400;
+    float LetterSpacing = 0;
+    TextAlign Align = TextAlign::Center;
+    TextVerticalAlign VerticalAlign = TextVerticalAlign::Middle;
+    bool Wraps = false;
+    bool Markup = true;
+    bool ColorTags = true;
+    bool RightToLeft = false;
+    Color Ink;
+    float OutlineWidth = 0;
+    Color OutlineColor = kClear;
+    float ShadowDrop = 0;
+    Color ShadowColor = kClear;
+};
+
+// The room a text takes at its full size, wrapped to the width if the style wraps.
+Vec2 MeasureText(const std::string& text, const TextStyle& style, float width);
+
+// By how much the text must shrink to fit the box: 1 when it fits as it is.
+float TextFitScale(const std::string& text, const TextStyle& style, Vec2 box);
+
+Bitmap RasteriseText(const std::string& text, const TextStyle& style, Vec2 pixels, float pixelsPerUnit);
+
+// What a reader sees of a text with markup.
+std::string StripMarkup(const std::string& text);
+
+} // namespace Keel

@@ -1,0 +1,51 @@
+// Text in its object's box. It shrinks to fit, and with an "auto" size the box grows to fit it.
+// See TextLayout.h for the markup.
+#pragma once
+
+#include "engine/render/Graphic.h"
+#include "engine/render/TextLayout.h"
+
+#include <optional>
+#include <string>
+
+namespace Keel {
+
+class Label : public Graphic {
+public:
+    // Makes text from outside safe to put inside markup: it is shown as it stands.
+    static std::string Escape(std::string_view text);
+
+    const std::string& Text() const { return m_Text; }
+    void SetText(std::string text);
+    std::string PlainText() const { return m_Style.Markup ? StripMarkup(m_Text) : m_Text; }
+
+    const TextStyle& Style() const { return m_Style; }
+    void SetFontFamily(std::string family);
+    void SetIgnoresColorTags(bool ignores);
+
+    // Lays every character out from right to left, digits too.
+    bool IsRightToLeft() const { return m_Style.RightToLeft; }
+    void SetRightToLeft(bool rightToLeft);
+
+    // The colour of the letters. GetColor and SetColor tint the whole picture, outline and coloured spans included.
+    Color TextColor() const { return m_Style.Ink; }
+    void SetTextColor(Color color);
+
+    float PreferredWidth() const override;
+    float PreferredHeight(float width) const override;
+
+private:
+    void Configure(const Element& element) override;
+    std::string PictureKey() const override;
+    Bitmap Rasterise(Vec2 pixels, float pixelsPerUnit) const override;
+
+    template <class T>
+    void Change(T& field, T value);
+
+    std::string m_Text;
+    TextStyle m_Style;
+    mutable std::optional<float> m_NaturalWidth;
+    mutable std::optional<Vec2> m_HeightAtWidth;
+};
+
+} // namespace Keel

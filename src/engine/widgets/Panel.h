@@ -1,0 +1,42 @@
+// A rounded box that fills its object: the stuff of windows, buttons, rows, badges and bars.
+// It can have a gradient, a border, a sheen, a raised lip and a soft shadow, and is sharp at any size.
+#pragma once
+
+#include "engine/render/Graphic.h"
+
+#include <vector>
+
+namespace Keel {
+
+class Panel : public Graphic {
+public:
+    // One colour, or a gradient from top to bottom.
+    void SetFill(std::vector<Color> colors);
+
+    // The part of the box that is drawn, from the left: a progress bar.
+    float Amount() const { return m_Amount; }
+    void SetAmount(float amount);
+
+    void Draw(Painter& painter) override;
+
+private:
+    // A band of colour along the edge.
+    struct Trim {
+        float Width = 0;
+        Color Tint = kClear;
+    };
+
+    void Configure(const Element& element) override;
+    std::string PictureKey() const override;
+    Bitmap Rasterise(Vec2 pixels, float pixelsPerUnit) const override;
+
+    std::vector<Color> m_Fill{kWhite};
+    Trim m_Border;
+    Trim m_Lip;
+    Trim m_Shadow;
+    float m_Radius = 0;
+    float m_Sheen = 0;
+    float m_Amount = 1;
+};
+
+} // namespace Keel
