@@ -5,7 +5,6 @@
 #include "engine/animation/Clip.h"
 #include "engine/scene/Component.h"
 
-#include <map>
 #include <string>
 #include <vector>
 

@@ -5,7 +5,6 @@
 #include "engine/animation/Easing.h"
 #include "engine/scene/SceneObject.h"
 
-#include <array>
 #include <string>
 #include <vector>
 

@@ -90,11 +90,18 @@ struct Color {
 
     constexpr Color operator+(Color other) const { return {R + other.R, G + other.G, B + other.B, A + other.A}; }
     constexpr Color operator*(float factor) const { return {R * factor, G * factor, B * factor, A * factor}; }
+    constexpr Color operator*(Color tint) const { return {R * tint.R, G * tint.G, B * tint.B, A * tint.A}; }
     constexpr bool operator==(const Color&) const = default;
 };
 
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kClear{0, 0, 0, 0};
+
+// A band of colour along an edge: a border, an outline, a shadow.
+struct Band {
+    float Width = 0;
+    Color Tint = kClear;
+};
 
 template <class T>
 constexpr T Lerp(const T& from, const T& to, float t)

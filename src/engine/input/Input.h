@@ -5,12 +5,13 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 
-#include <optional>
+#include <span>
 #include <string_view>
 
 namespace Keel {
 
 class Button;
+struct Placement;
 
 enum class Key { Back, Backspace, Enter };
 
@@ -54,6 +55,8 @@ public:
 
     // The handler that a press here would reach, if any.
     static PointerHandler* HandlerAt(Vec2 position);
+    // The object it would land on, for those who try many points on one Scenes::Flatten.
+    static SceneObject* ObjectAt(std::span<const Placement> placements, Vec2 position);
 
     Event<Key> OnKey;
     Event<std::string_view> OnText;
@@ -61,7 +64,6 @@ public:
     Event<Button&> OnButtonClicked;
 
 private:
-    void MoveTo(Vec2 position);
     void Release();
 
     PointerEvent m_Pointer;

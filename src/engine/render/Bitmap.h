@@ -8,6 +8,11 @@
 
 namespace Keel {
 
+inline Vec2 WholePixels(Vec2 pixels)
+{
+    return {std::round(pixels.X), std::round(pixels.Y)};
+}
+
 struct Bitmap {
     int Width = 0;
     int Height = 0;

@@ -5,6 +5,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
 #include <string>
 
 namespace Keel {
@@ -28,6 +29,13 @@ protected:
     // The picture for a box of that many pixels.
     virtual Bitmap Rasterise(Vec2 pixels, float pixelsPerUnit) const = 0;
 
+    // A key made of the bytes of plain values.
+    static std::string KeyOf(std::string kind, const auto&... values)
+    {
+        (kind.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+        return kind;
+    }
+
     void InvalidatePicture() { m_Texture = nullptr; }
     Texture* PictureFor(Painter& painter, Vec2 size);
 
@@ -35,7 +43,7 @@ private:
     Color m_Color;
     Ref<Texture> m_Texture;
     Vec2 m_TexturePixels;
-    Vec2 m_LastOrigin;
+    std::optional<Vec2> m_LastOrigin;
 };
 
 } // namespace Keel

@@ -24,10 +24,8 @@ struct TextStyle {
     bool ColorTags = true;
     bool RightToLeft = false;
     Color Ink;
-    float OutlineWidth = 0;
-    Color OutlineColor = kClear;
-    float ShadowDrop = 0;
-    Color ShadowColor = kClear;
+    Band Outline;
+    Band Drop;
 };
 
 // The room a text takes at its full size, wrapped to the width if the style wraps.
@@ -36,7 +34,7 @@ Vec2 MeasureText(const std::string& text, const TextStyle& style, float width);
 // By how much the text must shrink to fit the box: 1 when it fits as it is.
 float TextFitScale(const std::string& text, const TextStyle& style, Vec2 box);
 
-Bitmap RasteriseText(const std::string& text, const TextStyle& style, Vec2 pixels, float pixelsPerUnit);
+Bitmap RasteriseText(const std::string& text, const TextStyle& style, Vec2 box, float pixelsPerUnit);
 
 // What a reader sees of a text with markup.
 std::string StripMarkup(const std::string& text);

@@ -34,8 +34,10 @@ public:
     static Vec2 Size();
 
 private:
-    void Configure(const Element& element) override;
-    void OnWake() override;
+    void Configure(const Element&) override { Claim(); }
+    void OnWake() override { Claim(); }
+
+    void Claim();
 };
 
 // Lets the object's box be found by OverlapBox while the collider is live.

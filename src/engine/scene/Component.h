@@ -69,6 +69,7 @@ private:
     SceneObject* m_Object = nullptr;
     std::vector<Subscription> m_Subscriptions;
     bool m_Enabled = true;
+    bool m_WakeCalled = false;
     bool m_Awake = false;
     bool m_Live = false;
     bool m_Started = false;

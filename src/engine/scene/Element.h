@@ -56,6 +56,7 @@ public:
     bool Read(std::string_view name, Insets& value) const; // "all", "horizontal vertical" or "left top right bottom"
     bool Read(std::string_view name, Color& value) const;
     bool Read(std::string_view name, std::vector<Color>& value) const;
+    bool Read(std::string_view name, Band& value) const; // "width colour"
 
     template <class T>
     bool Read(std::string_view name, std::optional<T>& value) const

@@ -21,6 +21,8 @@ struct Length {
 
     static constexpr Length Fixed(float units) { return {Mode::Fixed, units}; }
 
+    constexpr bool operator==(const Length&) const = default;
+
     Mode Kind = Mode::Default;
     float Value = 1;
 };

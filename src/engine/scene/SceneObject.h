@@ -10,6 +10,7 @@
 #include "engine/routines/RoutineOwner.h"
 #include "engine/scene/Layout.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -179,11 +180,15 @@ private:
     void Wake(Component& component);
     void WakeTree();
     void RefreshLiveness();
+    void KillTreeRoutines();
     void ForEach(const std::function<void(const SceneObject&)>& visit) const;
     std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
-    SceneObject& Root() const;
+    const SceneObject& Root() const;
+    SceneObject& LayoutRoot() const;
     bool InCanvas() const;
     void EnsureLayout() const;
+    // A space is a canvas or the world, with its origin in the middle of the screen and y downwards.
+    static Transform SpaceToScreen(bool inCanvas);
     Transform ToParent(bool inCanvas) const;
     Transform ToSpace() const;
     void SetSpacePosition(Vec2 position);
@@ -215,7 +220,7 @@ private:
     bool m_ClipsChildren = false;
     bool m_Interactive = true;
     bool m_BlocksInput = false;
-    bool m_LayoutStale = true; // of a root
+    bool m_LayoutStale = true; // of a root or a canvas
 };
 
 } // namespace Keel

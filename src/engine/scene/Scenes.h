@@ -70,8 +70,9 @@ private:
     friend class Engine;
     friend class SceneObject;
 
-    SceneObject& Build(const Element& element, SceneObject* parent);
-    std::string OldestScene() const;
+    void BuildAndWake(SceneObject& object, const Element& element);
+    void Build(SceneObject& object, const Element& element);
+    std::vector<Ref<SceneObject>> Roots() const;
     void ForEachObject(const std::function<void(const SceneObject&)>& visit) const;
     static void Flatten(SceneObject& object, Placement placement, std::vector<Placement>& into);
 
@@ -82,6 +83,7 @@ private:
     void NotifyQuit();
     void NotifyLive(const std::function<void(Component&)>& notify);
     void InvalidateLayout();
+    void NotifyDestroy(SceneObject& object);
     void DeleteDoomed();
     void DeleteAll();
 

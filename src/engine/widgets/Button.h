@@ -36,6 +36,7 @@ private:
 
     float TargetScale() const;
     float TargetAlpha() const;
+    void Show(float scale, float alpha);
     Routine EaseToTarget();
 
     Ref<Component> m_Owner;

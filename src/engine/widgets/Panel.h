@@ -20,20 +20,14 @@ public:
     void Draw(Painter& painter) override;
 
 private:
-    // A band of colour along the edge.
-    struct Trim {
-        float Width = 0;
-        Color Tint = kClear;
-    };
-
     void Configure(const Element& element) override;
     std::string PictureKey() const override;
     Bitmap Rasterise(Vec2 pixels, float pixelsPerUnit) const override;
 
     std::vector<Color> m_Fill{kWhite};
-    Trim m_Border;
-    Trim m_Lip;
-    Trim m_Shadow;
+    Band m_Border;
+    Band m_Lip;
+    Band m_Shadow;
     float m_Radius = 0;
     float m_Sheen = 0;
     float m_Amount = 1;

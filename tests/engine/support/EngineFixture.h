@@ -58,6 +58,7 @@ protected:
     std::unique_ptr<Engine> m_Engine;
 
 private:
+    std::filesystem::path m_TemporaryFolder;
     std::mutex m_LogLock;
     std::vector<LogEntry> m_Log;
     LogListener m_LogListener;

@@ -1,0 +1,230 @@
+#include "engine/Window.h"
+
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Sketch.h"
+#include "engine/render/Svg.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+namespace Keel {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+constexpr float kAspect = 9.f / 16;
+constexpr float kDefaultHeight = 960;
+constexpr float kShareOfDisplay = 0.9f;
+constexpr int kSmallestHeight = 320;
+constexpr float kIconSide = 128;
+// After a stall the game goes on from where it was, without a jump.
+constexpr double kLongestFrame = 0.25;
+constexpr std::chrono::seconds kBatteryPollInterval{10};
+
+[[noreturn]] void ThrowSdlError(const std::string& what)
+{
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+SDL_Window* OpenWindow(const std::string& title)
+{
+    // The default size where it fits, and more on a display so tall that it would look lost.
+    float height = kDefaultHeight;
+    if (SDL_Rect display{}; SDL_GetDisplayUsableBounds(0, &display) == 0) {
+        const float room = static_cast<float>(display.h) * kShareOfDisplay;
+        height = std::clamp(height, room * 0.8f, room);
+    }
+    const int sixteenths = std::max(static_cast<int>(height), kSmallestHeight) / 16;
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, sixteenths * 9,
+                                          sixteenths * 16, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window)
+        ThrowSdlError("Cannot open a window");
+    SDL_SetWindowMinimumSize(window, kSmallestHeight * 9 / 16, kSmallestHeight);
+    return window;
+}
+
+// Asking costs a trip through the system's files, and the game asks every frame.
+class Battery {
+public:
+    float operator()()
+    {
+        if (Steady::now() >= m_NextPoll) {
+            m_NextPoll = Steady::now() + kBatteryPollInterval;
+            int percent = -1;
+            const bool drains = SDL_GetPowerInfo(nullptr, &percent) == SDL_POWERSTATE_ON_BATTERY;
+            m_Level = drains ? static_cast<float>(percent) / 100 : 1;
+        }
+        return m_Level;
+    }
+
+private:
+    Steady::time_point m_NextPoll;
+    float m_Level = 1;
+};
+
+std::optional<Key> KeyFor(const SDL_KeyboardEvent& event)
+{
+    switch (event.keysym.sym) {
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return event.repeat ? std::nullopt : std::optional(Key::Back);
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return event.repeat ? std::nullopt : std::optional(Key::Enter);
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+Window::VideoSystem::VideoSystem()
+{
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        ThrowSdlError("There is no display");
+
+    // Without a display SDL falls back on a driver that shows nothing, unless that was asked for.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_Quit();
+        throw std::runtime_error("There is no display to open a window on");
+    }
+}
+
+Window::VideoSystem::~VideoSystem()
+{
+    SDL_Quit();
+}
+
+Window::Window(const std::string& title)
+    : m_Window(OpenWindow(title), SDL_DestroyWindow)
+    , m_Target(SDL_CreateRenderer(m_Window.get(), -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer)
+    , m_Renderer(m_Target.get())
+{
+}
+
+EngineConfig Window::DeviceConfig(const std::string& maker, const std::string& application) const
+{
+    const Owned<char, SDL_free> dataFolder(SDL_GetPrefPath(maker.c_str(), application.c_str()));
+    if (!dataFolder)
+        ThrowSdlError("Cannot make the data folder");
+    return {
+        .DataFolder = dataFolder.get(),
+        .ScreenSize = Viewport().Size(),
+        .Seed = std::random_device()(),
+        .WallClock = std::make_shared<SystemClock>(),
+        .BatteryLevel = Battery(),
+        .OpenUrl =
+            [](const std::string& url) {
+                if (SDL_OpenURL(url.c_str()) != 0)
+                    Log::Warning(std::string("Cannot open a link: ") + SDL_GetError());
+            },
+    };
+}
+
+void Window::SetIcon(const std::string& sprite)
+{
+    Bitmap icon = RasteriseSprite(sprite, {kIconSide, kIconSide});
+    const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.Pixels.data(), icon.Width, icon.Height, 32, icon.Width * 4, SDL_PIXELFORMAT_ARGB8888));
+    SDL_SetWindowIcon(m_Window.get(), surface.get());
+}
+
+void Window::Run(Engine& engine)
+{
+    Steady::time_point lastFrame = Steady::now();
+    while (!engine.IsQuitting()) {
+        if (engine.IsPaused()) {
+            SDL_WaitEvent(nullptr);
+            engine.Tick(Duration(Steady::now() - lastFrame).count());
+            lastFrame = Steady::now();
+        }
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            Handle(event, engine);
+
+        const Steady::time_point frameStart = Steady::now();
+        const Rect viewport = Viewport();
+        engine.SetScreenSize(viewport.Size());
+        engine.Tick(std::min(Duration(frameStart - lastFrame).count(), kLongestFrame));
+        lastFrame = frameStart;
+        if (!engine.IsPaused())
+            m_Renderer.Draw(viewport.Corner());
+
+        if (engine.KeepsScreenAwake() && !engine.IsPaused())
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
+
+        // A little short of a frame, so that the sleep never makes a drawn frame miss the display's refresh.
+        std::this_thread::sleep_until(frameStart + Duration(0.97 / std::max(1, engine.TargetFrameRate())));
+    }
+    engine.Shutdown();
+}
+
+Rect Window::Viewport() const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_Target.get(), &width, &height);
+    const Vec2 window{static_cast<float>(std::max(width, 2)), static_cast<float>(std::max(height, 2))};
+    const Vec2 size = WholePixels({std::min(window.X, window.Y * kAspect), std::min(window.Y, window.X / kAspect)});
+    const Vec2 corner = WholePixels((window - size) / 2);
+    return {corner.X, corner.Y, size.X, size.Y};
+}
+
+Vec2 Window::ToScreen(int windowX, int windowY) const
+{
+    int points = 1;
+    int pixels = 1;
+    SDL_GetWindowSize(m_Window.get(), &points, nullptr);
+    SDL_GetRendererOutputSize(m_Target.get(), &pixels, nullptr);
+    const float density = static_cast<float>(pixels) / static_cast<float>(std::max(points, 1));
+    return Vec2{static_cast<float>(windowX), static_cast<float>(windowY)} * density - Viewport().Corner();
+}
+
+void Window::Handle(const SDL_Event& event, Engine& engine)
+{
+    Input& input = engine.GetInput();
+    switch (event.type) {
+    case SDL_QUIT: return engine.Quit();
+    case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event, engine);
+    case SDL_RENDER_DEVICE_RESET: return m_Renderer.ForgetTextures();
+    case SDL_MOUSEMOTION: return input.PointerMove(ToScreen(event.motion.x, event.motion.y));
+    case SDL_MOUSEWHEEL: return input.Scroll(input.PointerPosition(), event.wheel.preciseY);
+    case SDL_TEXTINPUT: return input.TypeText(event.text.text);
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            input.PointerDown(ToScreen(event.button.x, event.button.y));
+        return;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            input.PointerUp(ToScreen(event.button.x, event.button.y));
+        return;
+    case SDL_KEYDOWN:
+        if (const std::optional<Key> key = KeyFor(event.key))
+            input.PressKey(*key);
+        return;
+    default: return;
+    }
+}
+
+void Window::HandleWindowEvent(int what, Engine& engine)
+{
+    switch (what) {
+    case SDL_WINDOWEVENT_MINIMIZED: return engine.SetPaused(true);
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: return engine.SetPaused(false);
+    case SDL_WINDOWEVENT_FOCUS_LOST: return engine.SetFocused(false);
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return engine.SetFocused(true);
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return m_Renderer.ForgetFrame();
+    default: return;
+    }
+}
+
+} // namespace Keel

@@ -1,0 +1,47 @@
+// The desktop's stand-in for a phone: a portrait window that feeds the engine frames and input and shows its picture.
+// The mouse is the finger, Escape the back key, minimising a pause, and closing, SIGINT and SIGTERM a quit.
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/render/Renderer.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Keel {
+
+class Window {
+public:
+    // Throws when there is no display.
+    explicit Window(const std::string& title);
+
+    // The machine as the engine should see it: screen, data folder, clock, battery and links.
+    EngineConfig DeviceConfig(const std::string& maker, const std::string& application) const;
+
+    void SetIcon(const std::string& sprite);
+
+    // Runs frames until the engine quits.
+    void Run(Engine& engine);
+
+private:
+    struct VideoSystem {
+        VideoSystem();
+        ~VideoSystem();
+    };
+
+    // The largest part of the window that has the screen's shape, in pixels.
+    Rect Viewport() const;
+    Vec2 ToScreen(int windowX, int windowY) const;
+    void Handle(const SDL_Event& event, Engine& engine);
+    void HandleWindowEvent(int what, Engine& engine);
+
+    VideoSystem m_Video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_Window;
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> m_Target;
+    Renderer m_Renderer;
+};
+
+} // namespace Keel

@@ -1,0 +1,51 @@
+#include "engine/render/Graphic.h"
+
+#include "engine/render/Painter.h"
+#include "engine/scene/Element.h"
+
+#include <fmt/format.h>
+
+namespace Keel {
+namespace {
+
+// Shadows and outlines reach this far, in pixels, beyond their object's box.
+constexpr float kOverhang = 64;
+
+} // namespace
+
+void Graphic::Draw(Painter& painter)
+{
+    const Placement& placement = painter.Current();
+    const Vec2 origin = placement.ToScreen.Origin;
+    const bool moved = std::exchange(m_LastOrigin, origin).value_or(origin) != origin;
+
+    const Rect reach =
+        placement.ToScreen.Bounds(placement.Size).Inset({-kOverhang, -kOverhang, -kOverhang, -kOverhang});
+    if (m_Color.A <= 0 || !reach.Overlaps(placement.Clip))
+        return;
+    if (Texture* picture = PictureFor(painter, placement.Size))
+        painter.Draw(*picture, placement.ToScreen, m_Color, moved ? Painter::Motion::Moving : Painter::Motion::Still);
+}
+
+void Graphic::Configure(const Element& element)
+{
+    element.Read("color", m_Color);
+}
+
+Texture* Graphic::PictureFor(Painter& painter, Vec2 size)
+{
+    const float unit = painter.Current().PixelsPerUnit;
+    const Vec2 pixels = WholePixels(size * unit);
+    if (m_Texture && m_TexturePixels == pixels)
+        return m_Texture.Get();
+
+    const std::string key = PictureKey();
+    if (key.empty() || pixels.X < 1 || pixels.Y < 1)
+        return nullptr;
+    m_TexturePixels = pixels;
+    m_Texture = painter.Textures().Get(fmt::format("{} {} {} {}", pixels.X, pixels.Y, unit, key),
+                                       [&] { return Rasterise(pixels, unit); });
+    return m_Texture.Get();
+}
+
+} // namespace Keel

@@ -1,0 +1,54 @@
+// What a graphic draws with. It only writes down what is to be drawn, so that the renderer can compare one frame with
+// the last and leave an unchanged one alone.
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
+
+#include <vector>
+
+namespace Keel {
+
+struct DrawCommand {
+    // Without a texture it is a plain upright rectangle.
+    const Texture* Picture = nullptr;
+    uint64_t PictureId = 0;
+    Rect Area;
+    Rect Clip;
+    Color Tint;
+    float Degrees = 0;
+    bool Mirrored = false;
+
+    bool operator==(const DrawCommand&) const = default;
+};
+
+class Painter {
+public:
+    // What stands still is put on whole pixels, to be sharp; what moves glides between them.
+    enum class Motion { Still, Moving };
+
+    Painter(TextureCache& textures, std::vector<DrawCommand>& commands)
+        : m_Textures(textures)
+        , m_Commands(commands)
+    {
+    }
+
+    // The object being drawn.
+    const Placement& Current() const { return *m_Current; }
+    void SetCurrent(const Placement& placement) { m_Current = &placement; }
+
+    TextureCache& Textures() { return m_Textures; }
+
+    void Draw(Texture& picture, const Transform& toScreen, Color tint, Motion motion);
+    // Fills the current object's box, which must be upright.
+    void Fill(Color color);
+
+private:
+    void Add(DrawCommand command);
+
+    TextureCache& m_Textures;
+    std::vector<DrawCommand>& m_Commands;
+    const Placement* m_Current = nullptr;
+};
+
+} // namespace Keel

@@ -1,0 +1,152 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/Engine.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Sketch.h"
+
+#include <SDL.h>
+
+#include <span>
+
+namespace Keel {
+namespace {
+
+// The cache keeps this many screens' worth of pictures.
+constexpr float kCachedScreens = 8;
+
+Uint8 ToByte(float channel)
+{
+    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
+}
+
+SDL_Rect ToSdl(const Rect& area, Vec2 corner)
+{
+    const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+    return {whole(area.X + corner.X), whole(area.Y + corner.Y), whole(area.Width), whole(area.Height)};
+}
+
+bool HidesAll(const DrawCommand& command, const Rect& screen)
+{
+    return command.Tint.A >= 1 && command.Degrees == 0 && (!command.Picture || command.Picture->IsOpaque())
+           && command.Area.Intersection(command.Clip) == screen;
+}
+
+} // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer)
+    : m_Renderer(renderer)
+    , m_Textures(renderer)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0)
+        throw std::runtime_error(std::string("Cannot draw: ") + SDL_GetError());
+    m_Software = info.flags & SDL_RENDERER_SOFTWARE;
+}
+
+bool Renderer::Draw(Vec2 corner)
+{
+    Record();
+    if (m_Shown == m_Commands)
+        return false;
+
+    // Whatever lies under a picture that covers the screen need not be drawn.
+    const Vec2 screen = Engine::Current().ScreenSize();
+    const auto cover = std::find_if(m_Commands.rbegin(), m_Commands.rend(), [screen](const DrawCommand& command) {
+        return HidesAll(command, {0, 0, screen.X, screen.Y});
+    });
+    const bool covered = cover != m_Commands.rend();
+    if (!covered || !m_Software || corner != Vec2{}) {
+        SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(m_Renderer);
+    }
+    for (auto command = covered ? cover.base() - 1 : m_Commands.begin(); command != m_Commands.end(); ++command)
+        Execute(*command, corner);
+    SDL_RenderPresent(m_Renderer);
+
+    m_Shown = m_Commands;
+    m_Textures.EndFrame(static_cast<size_t>(screen.X * screen.Y * kCachedScreens));
+    return true;
+}
+
+void Renderer::ForgetTextures()
+{
+    ForgetFrame();
+    m_Textures.Clear();
+}
+
+void Renderer::Record()
+{
+    Engine& engine = Engine::Current();
+    m_Commands.clear();
+    Painter painter(m_Textures, m_Commands);
+    for (const Placement& placement : engine.GetScenes().Flatten()) {
+        if (placement.Alpha <= 0)
+            continue;
+        painter.SetCurrent(placement);
+        for (const auto& component : placement.Object->Components()) {
+            if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsLive())
+                engine.Guard([&] { graphic->Draw(painter); });
+        }
+    }
+}
+
+void Renderer::Execute(const DrawCommand& command, Vec2 corner)
+{
+    const SDL_Rect clip = ToSdl(command.Clip, corner);
+    if (SDL_RectEmpty(&clip))
+        return;
+    SDL_RenderSetClipRect(m_Renderer, &clip);
+
+    const SDL_Rect whole = ToSdl(command.Area, corner);
+    const Color tint = command.Tint;
+    if (!command.Picture) {
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(m_Renderer, ToByte(tint.R), ToByte(tint.G), ToByte(tint.B), ToByte(tint.A));
+        SDL_RenderFillRect(m_Renderer, &whole);
+        return;
+    }
+
+    SDL_Texture* texture = command.Picture->Handle();
+    const bool solid = command.Picture->IsOpaque() && tint.A >= 1 && command.Degrees == 0;
+    SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, ToByte(tint.R), ToByte(tint.G), ToByte(tint.B));
+    SDL_SetTextureAlphaMod(texture, ToByte(tint.A));
+
+    // The software renderer knows no fractions of a pixel, and would cut them off where rounding is nearer.
+    const SDL_RendererFlip flip = command.Mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    const SDL_FRect exact{command.Area.X + corner.X, command.Area.Y + corner.Y, command.Area.Width,
+                          command.Area.Height};
+    if (m_Software)
+        SDL_RenderCopyEx(m_Renderer, texture, nullptr, &whole, command.Degrees, nullptr, flip);
+    else
+        SDL_RenderCopyExF(m_Renderer, texture, nullptr, &exact, command.Degrees, nullptr, flip);
+}
+
+Offscreen::Offscreen(Vec2 size)
+    : m_Surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.X), static_cast<int>(size.Y), 32,
+                                               SDL_PIXELFORMAT_RGB888),
+                SDL_FreeSurface)
+    , m_Target(SDL_CreateSoftwareRenderer(m_Surface.get()), SDL_DestroyRenderer)
+    , m_Renderer(m_Target.get())
+{
+}
+
+Color Offscreen::PixelAt(Vec2 position) const
+{
+    const std::span pixels(static_cast<const uint32_t*>(m_Surface->pixels),
+                           static_cast<size_t>(m_Surface->w) * m_Surface->h);
+    const uint32_t pixel = pixels[static_cast<size_t>(position.Y) * m_Surface->w + static_cast<size_t>(position.X)];
+    const auto channel = [pixel](int shift) { return static_cast<float>(pixel >> shift & 0xFF) / 255; };
+    return {channel(16), channel(8), channel(0)};
+}
+
+void Offscreen::SavePng(const std::filesystem::path& file) const
+{
+    const Owned<cairo_surface_t, cairo_surface_destroy> image(
+        cairo_image_surface_create_for_data(static_cast<unsigned char*>(m_Surface->pixels), CAIRO_FORMAT_RGB24,
+                                            m_Surface->w, m_Surface->h, m_Surface->pitch));
+    if (cairo_surface_write_to_png(image.get(), file.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("Cannot write " + file.string());
+}
+
+} // namespace Keel

@@ -1,0 +1,81 @@
+#include "engine/render/Svg.h"
+
+#include "engine/Engine.h"
+#include "engine/render/Sketch.h"
+#include "engine/scene/Assets.h"
+
+#include <librsvg/rsvg.h>
+
+#include <map>
+
+namespace Keel {
+namespace {
+
+struct Documents {
+    std::map<std::string, Owned<RsvgHandle, g_object_unref>> ByFile;
+};
+
+[[noreturn]] void ThrowSvgError(const std::string& file, GError* error)
+{
+    const Owned<GError, g_error_free> owned(error);
+    throw AssetError(file + ": " + (error ? error->message : "cannot be drawn"));
+}
+
+RsvgHandle* Open(const std::string& file)
+{
+    auto& document = Engine::Current().Slot<Documents>().ByFile[file];
+    if (!document) {
+        const std::string text = Engine::Current().GetAssets().ReadText(file);
+        GError* error = nullptr;
+        document.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
+        if (!document)
+            ThrowSvgError(file, error);
+    }
+    return document.get();
+}
+
+Vec2 ViewBoxSize(RsvgHandle* document, const std::string& file)
+{
+    gboolean hasViewBox = FALSE;
+    RsvgRectangle box{};
+    rsvg_handle_get_intrinsic_dimensions(document, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &box);
+    if (!hasViewBox || box.width <= 0 || box.height <= 0)
+        throw AssetError(file + ": needs a viewBox");
+    return {static_cast<float>(box.width), static_cast<float>(box.height)};
+}
+
+Vec2 ScaleFor(SpriteFit fit, Vec2 art, Vec2 box)
+{
+    const Vec2 stretch{box.X / art.X, box.Y / art.Y};
+    const float even = fit == SpriteFit::Cover ? std::max(stretch.X, stretch.Y) : std::min(stretch.X, stretch.Y);
+    return fit == SpriteFit::Stretch ? stretch : Vec2{even, even};
+}
+
+} // namespace
+
+Bitmap RasteriseSprite(const std::string& sprite, Vec2 pixels, SpriteFit fit, float cornerRadius)
+{
+    const size_t hash = sprite.find('#');
+    const std::string file = sprite.substr(0, hash) + ".svg";
+    RsvgHandle* document = Open(file);
+    const Vec2 art = ViewBoxSize(document, file);
+    const Vec2 scale = ScaleFor(fit, art, pixels);
+    const Rect drawn = Rect::Around(pixels / 2, art * scale);
+    const Rect visible = drawn.Intersection({0, 0, pixels.X, pixels.Y});
+
+    Sketch sketch(pixels, visible);
+    if (cornerRadius > 0) {
+        sketch.AddRoundedBox(visible, cornerRadius);
+        cairo_clip(sketch.Context());
+    }
+    cairo_translate(sketch.Context(), drawn.X, drawn.Y);
+    cairo_scale(sketch.Context(), scale.X, scale.Y);
+
+    const RsvgRectangle viewport{0, 0, art.X, art.Y};
+    const char* group = hash == std::string::npos ? nullptr : &sprite[hash];
+    if (GError* error = nullptr; !rsvg_handle_render_layer(document, sketch.Context(), group, &viewport, &error))
+        ThrowSvgError(sprite, error);
+    return sketch.Finish();
+}
+
+} // namespace Keel

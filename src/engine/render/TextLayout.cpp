@@ -1,0 +1,210 @@
+#include "engine/render/TextLayout.h"
+
+#include "engine/Engine.h"
+#include "engine/render/Markup.h"
+#include "engine/render/Sketch.h"
+
+#include <pango/pangocairo.h>
+
+namespace Keel {
+namespace {
+
+// All lines are this high, whichever fallback font they use; some of those ask for twice the room.
+constexpr float kLineHeight = 1.22f;
+constexpr float kSmallestScale = 0.3f;
+constexpr float kShrinkStep = 0.95f;
+constexpr float kFitTolerance = 0.5f;
+constexpr std::string_view kRightToLeftOverride = "\u202E";
+
+// Text is laid out in the object's own units, unhinted, so that it breaks and fits alike at every screen size.
+struct Shaper {
+    Shaper()
+        : Context(pango_font_map_create_context(pango_cairo_font_map_get_default()))
+    {
+        const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+        cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(Context.get(), options.get());
+        pango_context_set_round_glyph_positions(Context.get(), FALSE);
+    }
+
+    Owned<PangoContext, g_object_unref> Context;
+};
+
+int ToPango(float units)
+{
+    constexpr float kLargest = 1e6f;
+    return static_cast<int>(std::min(units, kLargest) * PANGO_SCALE);
+}
+
+Rect FromPango(const PangoRectangle& r)
+{
+    const auto units = [](int value) { return static_cast<float>(value) / PANGO_SCALE; };
+    return {units(r.x), units(r.y), units(r.width), units(r.height)};
+}
+
+class Paragraphs {
+public:
+    Paragraphs(const std::string& text, const TextStyle& style)
+        : m_Style(style)
+        , m_Layout(pango_layout_new(Engine::Current().Slot<Shaper>().Context.get()))
+    {
+        const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+        pango_font_description_set_family(font.get(), style.Family.c_str());
+        pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(style.Weight));
+        pango_font_description_set_absolute_size(font.get(), ToPango(style.Size));
+        pango_layout_set_font_description(m_Layout.get(), font.get());
+        pango_layout_set_auto_dir(m_Layout.get(), FALSE);
+        pango_layout_set_alignment(m_Layout.get(), static_cast<PangoAlignment>(style.Align));
+        SetContent(style.Markup ? ParseMarkup(text) : std::vector<TextSpan>{{text}});
+    }
+
+    PangoLayout* Get() const { return m_Layout.get(); }
+
+    Rect ExtentAt(float width)
+    {
+        if (m_Style.Wraps)
+            pango_layout_set_width(Get(), ToPango(width + kFitTolerance));
+        PangoRectangle logical{};
+        pango_layout_get_extents(Get(), nullptr, &logical);
+        return FromPango(logical);
+    }
+
+    Rect InkExtent() const
+    {
+        PangoRectangle ink{};
+        pango_layout_get_extents(Get(), &ink, nullptr);
+        return FromPango(ink);
+    }
+
+    // Shrinking lays the text out for a larger box and scales the result down, so it needs no other font sizes.
+    // Leaves the text laid out for the scale it answers.
+    float Fit(Vec2 box)
+    {
+        const auto fitOf = [&](Rect extent) {
+            return std::min((box.X + 2 * kFitTolerance) / extent.Width, (box.Y + kFitTolerance) / extent.Height);
+        };
+        if (!m_Style.Wraps)
+            return std::clamp(fitOf(ExtentAt(box.X)), kSmallestScale, 1.f);
+
+        float scale = 1;
+        while (fitOf(ExtentAt(box.X / scale)) < scale && scale > kSmallestScale)
+            scale *= kShrinkStep;
+        // Only a text that still does not fit has its words broken.
+        if (scale <= kSmallestScale)
+            pango_layout_set_wrap(Get(), PANGO_WRAP_WORD_CHAR);
+        return scale;
+    }
+
+private:
+    void SetContent(const std::vector<TextSpan>& spans)
+    {
+        const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+        if (m_Style.LetterSpacing != 0 && !m_Style.RightToLeft)
+            pango_attr_list_insert(attributes.get(), pango_attr_letter_spacing_new(ToPango(m_Style.LetterSpacing)));
+
+        const std::string_view direction = m_Style.RightToLeft ? kRightToLeftOverride : "";
+        std::string shown(direction);
+        for (const TextSpan& span : spans) {
+            const size_t start = &span == spans.data() ? 0 : shown.size();
+            const Owned<char, g_free> valid(g_utf8_make_valid(span.Text.data(), static_cast<gssize>(span.Text.size())));
+            for (const char c : std::string_view(valid.get())) {
+                shown += c;
+                // An override ends with its paragraph.
+                if (c == '\n')
+                    shown += direction;
+            }
+
+            const auto add = [&](PangoAttribute* attribute) {
+                attribute->start_index = static_cast<guint>(start);
+                attribute->end_index = static_cast<guint>(shown.size());
+                pango_attr_list_insert(attributes.get(), attribute);
+            };
+            add(pango_attr_line_height_new_absolute(ToPango(m_Style.Size * span.Scale * kLineHeight)));
+            if (span.Bold)
+                add(pango_attr_weight_new(m_Style.Weight < PANGO_WEIGHT_BOLD ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_HEAVY));
+            if (span.Italic)
+                add(pango_attr_style_new(PANGO_STYLE_ITALIC));
+            if (span.Scale != 1)
+                add(pango_attr_size_new_absolute(ToPango(m_Style.Size * span.Scale)));
+            if (span.Ink && m_Style.ColorTags) {
+                const auto channel = [](float value) { return static_cast<guint16>(value * 0xFFFF); };
+                add(pango_attr_foreground_new(channel(span.Ink->R), channel(span.Ink->G), channel(span.Ink->B)));
+            }
+        }
+        pango_layout_set_text(Get(), shown.data(), static_cast<int>(shown.size()));
+        pango_layout_set_attributes(Get(), attributes.get());
+    }
+
+    const TextStyle& m_Style;
+    Owned<PangoLayout, g_object_unref> m_Layout;
+};
+
+// The letters' shapes in one colour, grown by the outline.
+void DrawSilhouette(Sketch& sketch, const Paragraphs& text, float drop, float outline, Color color)
+{
+    cairo_t* context = sketch.Context();
+    cairo_push_group(context);
+    cairo_move_to(context, 0, drop);
+    pango_cairo_layout_path(context, text.Get());
+    sketch.SetColor(color.WithAlpha(1));
+    cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(context, 2 * outline);
+    cairo_fill_preserve(context);
+    cairo_stroke(context);
+    cairo_pop_group_to_source(context);
+    cairo_paint_with_alpha(context, color.A);
+}
+
+} // namespace
+
+Vec2 MeasureText(const std::string& text, const TextStyle& style, float width)
+{
+    return Paragraphs(text, style).ExtentAt(width).Size();
+}
+
+float TextFitScale(const std::string& text, const TextStyle& style, Vec2 box)
+{
+    return Paragraphs(text, style).Fit(box);
+}
+
+Bitmap RasteriseText(const std::string& text, const TextStyle& style, Vec2 box, float pixelsPerUnit)
+{
+    Paragraphs paragraphs(text, style);
+    const float fit = paragraphs.Fit(box);
+    const Rect extent = paragraphs.ExtentAt(box.X / fit);
+    const float scale = fit * pixelsPerUnit;
+
+    const Vec2 pixels = WholePixels(box * pixelsPerUnit);
+    const Vec2 alignment = Vec2{static_cast<float>(style.Align), static_cast<float>(style.VerticalAlign)} / 2;
+    Vec2 origin = (pixels - extent.Size() * scale) * alignment - extent.Corner() * scale;
+    // A baseline between two pixels would blur every letter's foot.
+    const float baseline = static_cast<float>(pango_layout_get_baseline(paragraphs.Get())) / PANGO_SCALE * scale;
+    origin.Y = std::round(origin.Y + baseline) - baseline;
+
+    const Rect ink = paragraphs.InkExtent();
+    const float rim = (style.Outline.Width + std::abs(style.Drop.Width)) * scale + 1;
+    Sketch sketch(pixels, Rect::Around(origin + ink.Centre() * scale, ink.Size() * scale + Vec2{rim, rim} * 2));
+    cairo_translate(sketch.Context(), origin.X, origin.Y);
+    cairo_scale(sketch.Context(), scale, scale);
+
+    if (style.Drop.Width != 0)
+        DrawSilhouette(sketch, paragraphs, style.Drop.Width, style.Outline.Width, style.Drop.Tint);
+    if (style.Outline.Width > 0)
+        DrawSilhouette(sketch, paragraphs, 0, style.Outline.Width, style.Outline.Tint);
+    sketch.SetColor(style.Ink);
+    cairo_move_to(sketch.Context(), 0, 0);
+    pango_cairo_show_layout(sketch.Context(), paragraphs.Get());
+    return sketch.Finish();
+}
+
+std::string StripMarkup(const std::string& text)
+{
+    std::string shown;
+    for (const TextSpan& span : ParseMarkup(text))
+        shown += span.Text;
+    return shown;
+}
+
+} // namespace Keel

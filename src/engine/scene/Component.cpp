@@ -1,0 +1,28 @@
+#include "engine/scene/Component.h"
+
+#include "engine/Engine.h"
+#include "engine/scene/Scenes.h"
+
+namespace Keel {
+
+void Component::SetEnabled(bool enabled)
+{
+    m_Enabled = enabled;
+    RefreshLiveness();
+}
+
+void Component::RefreshLiveness()
+{
+    const bool live = m_Awake && m_Enabled && Object().IsActiveInHierarchy();
+    Scenes& scenes = Engine::Current().GetScenes();
+    if (std::exchange(m_Live, live) == live || scenes.m_Silent)
+        return;
+
+    if (!live)
+        return OnDisable();
+    if ((m_Updates || m_LateUpdates) && !std::exchange(m_Scheduled, true))
+        scenes.m_Scheduled.emplace_back(this);
+    OnEnable();
+}
+
+} // namespace Keel

@@ -1,0 +1,136 @@
+#include "engine/widgets/Panel.h"
+
+#include "engine/render/Painter.h"
+#include "engine/render/Sketch.h"
+#include "engine/scene/Element.h"
+
+#include <span>
+
+namespace Keel {
+namespace {
+
+// A filling bar is rasterised anew at each of these steps.
+constexpr float kAmountSteps = 400;
+constexpr int kShadowRings = 12;
+
+Insets Evenly(float distance)
+{
+    return {distance, distance, distance, distance};
+}
+
+void SetGradient(Sketch& sketch, std::span<const Color> colors, const Rect& box)
+{
+    if (colors.size() == 1)
+        return sketch.SetColor(colors.front());
+    const Owned<cairo_pattern_t, cairo_pattern_destroy> gradient(
+        cairo_pattern_create_linear(0, box.Y, 0, box.Bottom()));
+    for (size_t i = 0; i < colors.size(); ++i) {
+        const double offset = static_cast<double>(i) / static_cast<double>(colors.size() - 1);
+        cairo_pattern_add_color_stop_rgba(gradient.get(), offset, colors[i].R, colors[i].G, colors[i].B, colors[i].A);
+    }
+    cairo_set_source(sketch.Context(), gradient.get());
+}
+
+void FillBox(Sketch& sketch, std::span<const Color> colors, const Rect& box, float radius)
+{
+    sketch.AddRoundedBox(box, radius);
+    SetGradient(sketch, colors, box);
+    cairo_fill(sketch.Context());
+}
+
+// Ever smaller rings of faint colour add up to a soft edge, far faster than a blur. The panel's own area is left out.
+void DrawShadow(Sketch& sketch, const Rect& box, float radius, float width, Color color)
+{
+    const Rect dropped{box.X, box.Y + width / 2, box.Width, box.Height};
+    cairo_set_fill_rule(sketch.Context(), CAIRO_FILL_RULE_EVEN_ODD);
+    for (int ring = 0; ring < kShadowRings; ++ring) {
+        const float inwards = static_cast<float>(ring + 1) / kShadowRings;
+        const float spread = Lerp(width, -width / 2, inwards);
+        sketch.AddRoundedBox(dropped.Inset(Evenly(-spread)), radius + spread);
+        sketch.AddRoundedBox(box.Inset(Evenly(1)), radius);
+        sketch.SetColor(color.WithAlpha(color.A * 2 * inwards / kShadowRings));
+        cairo_fill(sketch.Context());
+    }
+    cairo_set_fill_rule(sketch.Context(), CAIRO_FILL_RULE_WINDING);
+}
+
+} // namespace
+
+void Panel::SetFill(std::vector<Color> colors)
+{
+    if (colors == m_Fill || colors.empty())
+        return;
+    m_Fill = std::move(colors);
+    InvalidatePicture();
+}
+
+void Panel::SetAmount(float amount)
+{
+    amount = amount > 0 ? std::round(std::min(amount, 1.f) * kAmountSteps) / kAmountSteps : 0;
+    if (std::exchange(m_Amount, amount) != amount)
+        InvalidatePicture();
+}
+
+void Panel::Draw(Painter& painter)
+{
+    const bool plain = m_Fill.size() == 1 && m_Radius == 0 && m_Sheen == 0 && m_Amount == 1 && m_Border.Width == 0
+                       && m_Lip.Width == 0 && m_Shadow.Width == 0 && painter.Current().ToScreen.AxisX.Y == 0;
+    if (plain)
+        painter.Fill(m_Fill.front() * GetColor());
+    else
+        Graphic::Draw(painter);
+}
+
+void Panel::Configure(const Element& element)
+{
+    Graphic::Configure(element);
+    element.Read("fill", m_Fill);
+    element.Read("radius", m_Radius);
+    element.Read("border", m_Border);
+    element.Read("lip", m_Lip);
+    element.Read("shadow", m_Shadow);
+    element.Read("sheen", m_Sheen);
+    element.Read("amount", m_Amount);
+}
+
+std::string Panel::PictureKey() const
+{
+    if (m_Amount <= 0)
+        return "";
+    std::string key = KeyOf("panel", m_Border, m_Lip, m_Shadow, m_Radius, m_Sheen, m_Amount);
+    for (const Color& color : m_Fill)
+        key += KeyOf("", color);
+    return key;
+}
+
+Bitmap Panel::Rasterise(Vec2 pixels, float pixelsPerUnit) const
+{
+    const float radius = std::min({m_Radius * pixelsPerUnit, pixels.X / 2, pixels.Y / 2});
+    const float shadow = m_Shadow.Width * pixelsPerUnit;
+    const float border = m_Border.Width * pixelsPerUnit;
+    // A bar that has just begun is still as wide as its round ends.
+    const Rect box{0, 0, std::max(pixels.X * m_Amount, 2 * radius), pixels.Y};
+    const Rect face = box.Inset({.Bottom = std::round(m_Lip.Width * pixelsPerUnit)});
+
+    Sketch sketch(pixels, box.Inset({-shadow - 1, -shadow - 1, -shadow - 1, -1.5f * shadow - 1}));
+    if (shadow > 0)
+        DrawShadow(sketch, box, radius, shadow, m_Shadow.Tint);
+    if (m_Lip.Width > 0)
+        FillBox(sketch, {&m_Lip.Tint, 1}, box.Inset({.Top = box.Height - face.Height}), radius);
+    FillBox(sketch, m_Fill, face, radius);
+
+    if (m_Sheen > 0) {
+        const float rim = border + face.Height * 0.06f;
+        const Color gloss[] = {kWhite.WithAlpha(m_Sheen), kWhite.WithAlpha(0), kWhite.WithAlpha(0)};
+        FillBox(sketch, gloss, face.Inset(Evenly(rim)), radius - rim);
+    }
+    if (border > 0) {
+        sketch.AddRoundedBox(face.Inset(Evenly(border / 2)), radius - border / 2);
+        sketch.SetColor(m_Border.Tint);
+        cairo_set_line_width(sketch.Context(), border);
+        cairo_stroke(sketch.Context());
+    }
+    return sketch.Finish();
+}
+
+} // namespace Keel

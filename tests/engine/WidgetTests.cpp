@@ -1,0 +1,149 @@
+#include "engine/animation/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/TextField.h"
+#include "tests/engine/support/EngineFixture.h"
+
+namespace Keel {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Vec2 kCentre{270, 480};
+
+class Widgets : public EngineFixture {
+protected:
+    void CountClicks(Button& button)
+    {
+        button.OnClick(button, [this] { ++m_Clicks; });
+    }
+
+    Input& Device() { return m_Engine->GetInput(); }
+
+    int m_Clicks = 0;
+};
+
+class Draggable : public PointerHandler {
+public:
+    bool TakesDrags() const override { return true; }
+    void OnPointerClick(const PointerEvent&) override { Heard.emplace_back("click"); }
+    void OnBeginDrag(const PointerEvent&) override { Heard.emplace_back("begin"); }
+    void OnEndDrag(const PointerEvent& event) override { Heard.emplace_back(event.Cancelled ? "cancel" : "drop"); }
+
+    std::vector<std::string> Heard;
+};
+
+TEST_F(Widgets, OnlyAButtonThatCanBeReachedIsClicked)
+{
+    SceneObject& root = Spawn(R"(<Canvas><Object name="Cover" blocks="true" order="1" active="false"/>
+        <Object name="Window"><Button name="Go" size="200 100"/></Object></Canvas>)");
+    Button& button = root.Find<Button>("Go");
+    CountClicks(button);
+    Tap(kCentre);
+    Tap(kCentre + Vec2{49, 0});
+    EXPECT_EQ(m_Clicks, 2);
+
+    Drag(kCentre, {10, 10});
+    root.Find("Cover").SetActive(true);
+    Tap(kCentre);
+    root.Find("Cover").SetActive(false);
+    root.Find("Window").SetInteractive(false);
+    Tap(kCentre);
+    root.Find("Window").SetInteractive(true);
+    button.SetInteractable(false);
+    Tap(kCentre);
+    EXPECT_EQ(m_Clicks, 2);
+}
+
+TEST_F(Widgets, EveryDragEndsAndIsNoClick)
+{
+    const Draggable& card = Spawn("<Object size='2 2'/>").Add<Draggable>();
+    Drag(kCentre, kCentre + Vec2{2, 0});
+    Drag(kCentre, kCentre + Vec2{20, 0});
+    Device().PointerDown(kCentre);
+    Device().PointerMove({0, 0});
+    m_Engine->SetFocused(false);
+    Device().PointerUp(kCentre);
+    EXPECT_THAT(card.Heard, ElementsAre("click", "begin", "drop", "begin", "cancel"));
+}
+
+TEST_F(Widgets, AListScrollsWithinItsEndsAndHidesWhatIsOutside)
+{
+    SceneObject& root = Spawn(R"(<Canvas><ScrollView name="List" size="400 400"><Object layout="column">
+        <repeat for="n" in="0..9"><Button name="Row{n}" size="* 100"/></repeat></Object></ScrollView></Canvas>)");
+    ScrollView& list = root.Find<ScrollView>("List");
+    Button& row = root.Find<Button>("Row5");
+    CountClicks(row);
+    Tap(row.Object().ScreenPosition());
+    list.ScrollTo(row.Object());
+    Drag(kCentre, kCentre - Vec2{0, 20});
+    EXPECT_EQ(m_Clicks, 0);
+    EXPECT_GT(list.Offset(), 350);
+
+    Device().Scroll(kCentre, -50);
+    RunFor(2);
+    EXPECT_EQ(list.Offset(), 600);
+    list.ScrollTo(row.Object());
+    Tap(kCentre);
+    EXPECT_EQ(m_Clicks, 1);
+}
+
+TEST_F(Widgets, AFieldCountsCharactersAndShowsMarkupAsTyped)
+{
+    SceneObject& root = Spawn(R"(<Canvas><TextField name="Field" max-length="5"><Label name="Value"/>
+        <Label name="Placeholder"/></TextField></Canvas>)");
+    Device().TypeText("ignored");
+    Tap(kCentre);
+    Device().TypeText("<b>жёлтый");
+    Device().PressKey(Key::Backspace);
+    EXPECT_EQ(root.Find<TextField>("Field").Text(), "<b>ж");
+    EXPECT_THAT(root.Find<Label>("Value").PlainText(), testing::HasSubstr("b>ж"));
+}
+
+TEST_F(Widgets, BrokenMarkupIsShownAsItStands)
+{
+    EXPECT_EQ(StripMarkup("<color=#00FF00>3</color> <b>a<i>b"), "3 ab");
+    for (const std::string text : {"1 < 2 > 0", "</b>", "<color=red>x", "<size=9999%>", "<>", "<"})
+        EXPECT_EQ(StripMarkup(text), text);
+}
+
+TEST_F(Widgets, TextStaysInsideItsBox)
+{
+    Offscreen screen(m_Engine->ScreenSize());
+    for (const std::string wrap : {"true", "false"}) {
+        SceneObject& root = Spawn("<Canvas><Label size='400 80' font-size='60' wrap='" + wrap
+                                  + "' text='Rather more words than fit \xFF'/></Canvas>");
+        screen.Draw();
+        const Rect ink = screen.GetRenderer().LastCommands().at(0).Area;
+        EXPECT_EQ(ink.Intersection(Rect::Around(kCentre, {206, 46})), ink);
+        EXPECT_GT(ink.Width, 100);
+        root.Destroy();
+    }
+}
+
+TEST_F(Widgets, OnlyChangedFramesAreDrawnAndOrderDecidesWhatIsOnTop)
+{
+    Offscreen screen(m_Engine->ScreenSize());
+    SceneObject& root = Spawn(R"(<Canvas><Panel name="Red" fill="#FF0000" size="99 99" radius="9"/>
+        <Panel fill="#0000FF"/><ParticleSystem name="Burst" sprite="ui/art/coin" particle-size="40" burst="3" life="1"/></Canvas>)");
+    EXPECT_TRUE(screen.Draw());
+    EXPECT_EQ(screen.PixelAt(kCentre), (Color{0, 0, 1}));
+    RunFrames();
+    EXPECT_FALSE(screen.Draw());
+
+    root.Find("Red").SetSortingOrder(1);
+    EXPECT_TRUE(screen.Draw());
+    EXPECT_EQ(screen.PixelAt(kCentre), (Color{1, 0, 0}));
+
+    root.Find<ParticleSystem>("Burst").Play();
+    RunFor(0.5);
+    screen.Draw();
+    EXPECT_EQ(screen.GetRenderer().LastCommands().size(), 5u);
+    RunFor(0.6);
+    screen.Draw();
+    EXPECT_FALSE(screen.Draw());
+}
+
+} // namespace
+} // namespace Keel
