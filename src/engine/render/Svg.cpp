@@ -11,6 +11,8 @@
 namespace Keel {
 namespace {
 
+constexpr float kClearRim = 2;
+
 struct Documents {
     std::map<std::string, Owned<RsvgHandle, g_object_unref>> ByFile;
 };
@@ -63,7 +65,10 @@ Bitmap RasteriseSprite(const std::string& sprite, Vec2 pixels, SpriteFit fit, fl
     const Rect drawn = Rect::Around(pixels / 2, art * scale);
     const Rect visible = drawn.Intersection({0, 0, pixels.X, pixels.Y});
 
-    Sketch sketch(pixels, visible);
+    // A clear rim lets filtering smooth the edges of a sprite that turns or glides. A backdrop does neither, and is
+    // drawn much faster without one.
+    const float rim = fit == SpriteFit::Cover ? 0 : kClearRim;
+    Sketch sketch(pixels, visible.Inset({-rim, -rim, -rim, -rim}));
     if (cornerRadius > 0) {
         sketch.AddRoundedBox(visible, cornerRadius);
         cairo_clip(sketch.Context());
