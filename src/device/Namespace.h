@@ -1,12 +1,5 @@
-// The game's root namespace. It takes in the namespaces of the layers below it once, here, so that the game's code
-// rarely has to qualify a name.
+// The game's root namespace. It takes in the namespaces of the layers below it once, so that the game's code rarely
+// has to qualify a name. The record keeper opens it, because its values are the game's first types.
 #pragma once
 
-namespace Keel {
-}
-
-namespace Zelmorant::Trevanel {
-
-using namespace Keel;
-
-} // namespace Zelmorant::Trevanel
+#include "recordkeeper/Namespace.h"

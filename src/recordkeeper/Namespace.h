@@ -1,0 +1,24 @@
+// The record keeper's namespace, which takes in those of the layers below it. The values that it holds are types of
+// the game, so the two namespaces see each other.
+#pragma once
+
+namespace Keel {
+}
+
+namespace RecordKeeperVurl {
+
+using namespace Keel;
+
+} // namespace RecordKeeperVurl
+
+namespace Zelmorant::Trevanel {
+
+using namespace RecordKeeperVurl;
+
+} // namespace Zelmorant::Trevanel
+
+namespace RecordKeeperVurl {
+
+using namespace Zelmorant::Trevanel;
+
+} // namespace RecordKeeperVurl
