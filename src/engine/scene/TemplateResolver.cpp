@@ -16,6 +16,11 @@ std::optional<std::string> Take(Element& element, std::string_view name)
     return value;
 }
 
+bool Holds(std::string_view condition)
+{
+    return !condition.empty() && condition != "false";
+}
+
 std::vector<std::string> RepeatValues(const Element& repeat)
 {
     std::vector<std::string> values;
@@ -76,8 +81,8 @@ Element TemplateResolver::Substituted(const Element& source, const Scope& scope)
 void TemplateResolver::Expand(const Element& source, const Scope& scope, std::vector<Element>& into)
 {
     Element element = Substituted(source, scope);
-    const std::optional<std::string> condition = Take(element, "if");
-    if (condition == "" || condition == "false" || element.Tag == "param")
+    const bool wanted = Holds(Take(element, "if").value_or("true")) && !Holds(Take(element, "unless").value_or(""));
+    if (!wanted || element.Tag == "param")
         return;
 
     if (element.Tag == "group") {
