@@ -2,12 +2,11 @@
 // the game, so the two namespaces see each other.
 #pragma once
 
-namespace Keel {
-}
+#include "toolkit/Namespace.h"
 
 namespace RecordKeeperVurl {
 
-using namespace Keel;
+using namespace Kestrivo;
 
 } // namespace RecordKeeperVurl
 
