@@ -16,7 +16,7 @@ class PoolObject;
 // Copies of one template, made on demand. Those that wait are inactive children of the container.
 class ObjectPool : public Referable {
 public:
-    void Init(const Element& source, SceneObject& container, size_t maxInactive);
+    void Init(std::string templatePath, SceneObject& container, size_t maxInactive);
 
     // An active object, still under the container.
     PoolObject& Get();
@@ -27,7 +27,7 @@ private:
 
     void Release(PoolObject& object);
 
-    const Element* m_Template = nullptr;
+    std::string m_Template;
     Ref<SceneObject> m_Container;
     size_t m_MaxInactive = 0;
     std::vector<Ref<PoolObject>> m_Inactive;
@@ -64,7 +64,7 @@ public:
 
 private:
     bool PersistOnLoad() const override { return false; }
-    void OnWake() override;
+    void Initialize() override;
 
     ObjectPool m_CoinPool;
     ObjectPool m_WandPool;

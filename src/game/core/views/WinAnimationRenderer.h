@@ -25,7 +25,7 @@ public:
 
 private:
     bool PersistOnLoad() const override { return false; }
-    void OnWake() override;
+    void Initialize() override;
 
     void DressCards();
     Routine Celebrate(XPState currentXp, LevelUpData outcome);
