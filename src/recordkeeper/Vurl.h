@@ -24,8 +24,8 @@ struct AdRequestData;
 } // namespace Kestrivo::Ads
 
 namespace Zelmorant::Trevanel {
-class ConfigData;
-class UserData;
+struct ConfigData;
+struct UserData;
 } // namespace Zelmorant::Trevanel
 
 namespace RecordKeeperVurl {
@@ -53,7 +53,8 @@ public:
     static void StartSession();
     static bool Initialized();
 
-    static void Save();
+    // Whether everything that had changed was written. What was not is tried again by the next save.
+    static bool Save();
     // Saves after half a minute of running time. Requests made meanwhile join that save.
     static void ScheduleSave();
 
@@ -96,9 +97,9 @@ public:
     static void SetAdjustCampaign(std::string_view network, std::string_view campaign);
     static bool ValidateAdjustCampaign();
 
-    // Copies from the files of older versions.
-    static void Migrate(const ConfigData& cfg);
-    static void Migrate(const UserData& userData);
+    // Copies from the files of older versions. A failure is reported and gives false.
+    static bool Migrate(const ConfigData& cfg);
+    static bool Migrate(const UserData& userData);
 
     // For the record inspector.
     static std::vector<BaseRecord*> GetLocalRecords();

@@ -1,0 +1,79 @@
+#include "recordkeeper/migration/VurlMigrationHandler.h"
+
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
+#include "recordkeeper/Vurl.h"
+#include "recordkeeper/VurlState.h"
+#include "recordkeeper/migration/OlderRecords.h"
+#include "toolkit/analytics/AnalyticsManager.h"
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace Zelmorant::Trevanel::VurlMigrationHandler {
+
+namespace {
+
+using FileNames = std::vector<std::string_view>;
+
+// Both patterns take the error's message and that of its cause.
+void Report(std::string_view logPattern, std::string_view reportPattern, const std::exception& error)
+{
+    const auto* wrapped = dynamic_cast<const WrappedException*>(&error);
+    const std::string cause = wrapped ? wrapped->Cause() : "";
+    Log::Error(Format(logPattern, error.what(), cause));
+    AnalyticsManager::LogException(std::runtime_error(Format(reportPattern, error.what(), cause)));
+}
+
+template <class Record>
+std::optional<Record> LoadIfPresent()
+{
+    try {
+        if (Record::HasFile(Record::kFileName))
+            return Record::Load(Record::kFileName);
+    } catch (const std::exception& error) {
+        Report("[BootRC]: {0} => {1})", "[VurlMigrationHandler] Construct failed: {0} => {1}", error);
+    }
+    return std::nullopt;
+}
+
+void Delete(const FileNames& files)
+{
+    Log::Info("Deleting Settings Data...");
+    for (const std::string_view file : files)
+        RecordFile::Delete(file);
+}
+
+void Migrate()
+{
+    const auto configData = LoadIfPresent<ConfigData>();
+    const auto userData = LoadIfPresent<UserData>();
+    // Installed but never played: there is nothing to keep.
+    if (userData && userData->Sessions <= 0)
+        return Delete({ConfigData::kFileName, UserData::kFileName});
+
+    FileNames copied{GameConfigData::kFileName};
+    if (configData && Vurl::Migrate(*configData))
+        copied.push_back(ConfigData::kFileName);
+    if (userData && Vurl::Migrate(*userData))
+        copied.push_back(UserData::kFileName);
+
+    // Should this save fail and a later one succeed, the files must still go, or the next start would copy them over
+    // all that was earned since.
+    VurlState::Get().AfterNextSave = [copied] { Delete(copied); };
+    Vurl::Save();
+}
+
+} // namespace
+
+void TryMigrate()
+{
+    try {
+        Migrate();
+    } catch (const std::exception& error) {
+        Report("MigrationFailed: {0}\r\n{1}", "[VurlMigrationHandler] Migration Failed: {0} => {1}", error);
+    }
+}
+
+} // namespace Zelmorant::Trevanel::VurlMigrationHandler
