@@ -43,8 +43,9 @@ void AudioManager::Init()
     for (const auto& [id, clip] : m_PitchDict)
         m_PitchTracks[id] = {AddSource(id), clip};
 
-    Keep(Engine::Current().GetInput().OnButtonClicked.Subscribe(
-        [this](Button& button) { PlayAudioClip(button.Sound()); }));
+    Keep(Engine::Current().GetInput().OnButtonClicked.Subscribe([this](Button& button) {
+        PlayAudioClip(button.Sound().empty() ? AudioConstants::ClickButton : button.Sound());
+    }));
 }
 
 AudioSource& AudioManager::AddSource(const std::string& name)

@@ -1,5 +1,5 @@
 // Plays the game's music and sound effects by id (AudioConstants), as far as the player's settings allow.
-// It also plays the "sound" of every button that is clicked. An id that it does not know is ignored.
+// It also plays every button's click, or the "sound" that the button names. An id that it does not know is ignored.
 #pragma once
 
 #include "device/AudioConstants.h"

@@ -123,7 +123,8 @@ TEST_F(Scene, LoadsKeepOnlyWhatAsksToSurvive)
 TEST_F(Scene, TemplatesResolveIncludesRepeatsAndStyles)
 {
     Pack("AssetBundles/ui/Frame.xml", R"(<Object name="Frame"><param name="title"/><param name="close" default="false"/>
-        <Label name="Title" style="title" text="{title} {0}"/><Object name="Close" if="{close}"/><slot/></Object>)");
+        <Label name="Title" style="title" text="{title} {0}"/><Object name="Close" if="{close}"/>
+        <Object name="Untitled" unless="{title}"/><slot/></Object>)");
     const SceneObject& root = Spawn(R"(<include template="ui/Frame" name="Shop" title="Buy">
         <repeat for="n" in="1..2 x"><Object name="Item_{n}"/></repeat></include>)");
 
