@@ -58,6 +58,11 @@ std::string_view LeadingPlaceholder(std::string_view text)
 
 std::optional<std::string> FormatArg::Render(std::string_view specifier) const
 {
+    if (Contains(specifier, "|")) {
+        const std::string count = ToText(*this);
+        const auto [one, other] = SplitOnce(specifier, '|');
+        return Replace(count == "1" ? one : other, "#", count);
+    }
     const auto render = [specifier]<typename T>(const T& value) -> std::optional<std::string> {
         if constexpr (std::same_as<T, std::string>) {
             return value;

@@ -50,6 +50,7 @@ public:
 
     // The specifier gives the least digits before the point and the exact digits after it: "00", "0.00". Without
     // one, a number takes its shortest exact form. A text ignores it. Nothing when it is malformed.
+    // With a bar it gives the wording for one and for any other count, "#" being the count: "a game|# games".
     std::optional<std::string> Render(std::string_view specifier) const;
 
 private:

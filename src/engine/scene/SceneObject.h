@@ -122,7 +122,7 @@ public:
 
     // Disables the object and ends its routines now; OnDestroy and the deletion wait for the end of the frame.
     void Destroy();
-    bool IsDoomed() const { return m_Doomed; }
+    bool IsDoomed() const { return m_Doomed || (m_Parent && m_Parent->IsDoomed()); }
 
     // The transform. Scale and rotation turn about the pivot, given like an anchor.
     Vec2 Position() const { return m_Position; }

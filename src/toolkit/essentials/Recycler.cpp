@@ -68,8 +68,8 @@ int RecyclerBase::IdentityOf(std::string_view templatePath)
 void RecyclerBase::Configure(const Element& element)
 {
     element.Read("bin", m_BinName);
-    element.Read("cleanupDelay", CleanupDelay);
-    element.Read("maxObjects", DefaultMaxObjects);
+    element.Read("cleanup-delay", CleanupDelay);
+    element.Read("max-objects", DefaultMaxObjects);
 }
 
 void RecyclerBase::OnWake()

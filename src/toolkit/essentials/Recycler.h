@@ -1,5 +1,5 @@
 // Reuses copies of templates, such as the rows of a list, and now and then destroys those that rest beyond a limit.
-// A template is named by its path. Attributes: bin (the child under which copies rest), cleanupDelay, maxObjects.
+// A template is named by its path. Attributes: bin (the child under which copies rest), cleanup-delay, max-objects.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -21,8 +21,8 @@ Key KeyNamed(std::string_view name, const Element& element)
 
 std::optional<LocalizationKeyEnum> KeyOfThisPlatform(const Element& element)
 {
-    const auto iOSKey = KeyNamed(element.Require("iosKey"), element);
-    const auto androidKey = KeyNamed(element.Require("androidKey"), element);
+    const auto iOSKey = KeyNamed(element.Require("ios-key"), element);
+    const auto androidKey = KeyNamed(element.Require("android-key"), element);
     switch (PlatformUtility::kCurrent) {
     case RuntimePlatform::IPhone: return iOSKey;
     case RuntimePlatform::Android: return androidKey;
@@ -34,7 +34,7 @@ std::optional<LocalizationKeyEnum> KeyOfThisPlatform(const Element& element)
 
 void LabelUpdater::Configure(const Element& element)
 {
-    if (const std::string* font = element.Find("fontKey"))
+    if (const std::string* font = element.Find("font-key"))
         m_Options.Font = KeyNamed<FontKeyEnum>(*font, element);
 }
 
@@ -60,7 +60,7 @@ void LocalizationAutoUpdater::SetText()
 void LocalizationAutoUpdater::Configure(const Element& element)
 {
     LabelUpdater::Configure(element);
-    m_UniquePlatform = element.Find("androidKey") != nullptr;
+    m_UniquePlatform = element.Find("android-key") != nullptr;
     if (m_UniquePlatform) {
         m_LocalizationKey = KeyOfThisPlatform(element);
     } else {

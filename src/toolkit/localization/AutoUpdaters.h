@@ -15,7 +15,7 @@
 
 namespace Kestrivo::Localization {
 
-// Attribute: fontKey.
+// Attribute: font-key.
 class LabelUpdater : public Component {
 protected:
     virtual void SetText() = 0;
@@ -28,7 +28,7 @@ private:
     void OnWake() override;
 };
 
-// Attributes: key and upper; or iosKey and androidKey, with which any other platform keeps the label's own text.
+// Attributes: key and upper; or ios-key and android-key, with which any other platform keeps the label's own text.
 class LocalizationAutoUpdater : public LabelUpdater {
 public:
     // Shows another key from now on.

@@ -52,6 +52,7 @@ TEST(Format, FillsPlaceholders)
     EXPECT_EQ(Format("{0:00}:{1:00}", 3, 127), "03:127");
     EXPECT_EQ(Format("{1:0.00} {0:0} {2:00} {3:0.0}", 2.5, 0.125f, -4, -0.01), "0.13 3 -04 0.0");
     EXPECT_EQ(Format("{0} {1} {2} {3} {0}", 0.1f, true, Weather::Rain, "text"), "0.1 True Rain text 0.1");
+    EXPECT_EQ(Format("{0:a game|# games}, {1:# hint|# hints}", 1, 11), "a game, 11 hints");
     EXPECT_EQ(Format("{{{0:00}}}", INT64_MAX), "{9223372036854775807}");
 }
 
