@@ -1,6 +1,10 @@
 #include "toolkit/Components.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "toolkit/ads/AdAnalyticsHelper.h"
+#include "toolkit/ads/AdsManager.h"
+#include "toolkit/ads/AppHarbrManager.h"
+#include "toolkit/ads/BiddingManagers.h"
 #include "toolkit/essentials/AssetBundleManager.h"
 #include "toolkit/essentials/Recycler.h"
 #include "toolkit/essentials/SafeAreaPanel.h"
@@ -14,6 +18,7 @@ void RegisterToolkitComponents(ComponentRegistry& registry)
     registry.Add<AssetBundleManager, PoolingObject, Recycler, SafeAreaPanel, SimpleRecycler>();
     registry.Add<LocalizationManager, LocalizationAutoUpdater, LocalizationAutoTextUpdater,
                  LocalizationCompositeAutoUpdater, LocalizationParamsAutoUpdater>();
+    registry.Add<AdAnalyticsHelper, AdsManager, AmazonManager, AppHarbrManager, PubMaticManager>();
     registry.AddTag<Label, LocalizationAutoUpdater>("Text");
     registry.AddTag<Label, LocalizationCompositeAutoUpdater>("CompositeText");
     registry.AddTag<Label, LocalizationParamsAutoUpdater>("ParamsText");

@@ -125,7 +125,16 @@ void Input::Scroll(Vec2 position, float notches)
 
 void Input::PressKey(Key key)
 {
-    Engine::Current().Guard([&] { OnKey.Raise(key); });
+    std::erase_if(m_KeyCaptures, [](const auto& capture) { return capture.expired(); });
+    const auto capture = m_KeyCaptures.empty() ? nullptr : m_KeyCaptures.back().lock();
+    Engine::Current().Guard([&] { capture ? (*capture)(key) : OnKey.Raise(key); });
+}
+
+Subscription Input::CaptureKeys(Event<Key>::Listener listener)
+{
+    auto held = std::make_shared<Event<Key>::Listener>(std::move(listener));
+    m_KeyCaptures.push_back(held);
+    return Subscription(std::move(held));
 }
 
 void Input::TypeText(std::string_view text)

@@ -5,8 +5,10 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 
+#include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace Keel {
 
@@ -58,6 +60,10 @@ public:
     // The object it would land on, for those who try many points on one Scenes::Flatten.
     static SceneObject* ObjectAt(std::span<const Placement> placements, Vec2 position);
 
+    // For something that covers the whole game: while the subscription lives, the newest such listener gets the keys
+    // in the place of OnKey.
+    Subscription CaptureKeys(Event<Key>::Listener listener);
+
     Event<Key> OnKey;
     Event<std::string_view> OnText;
     // Before any button's own action: for what all buttons share, such as their sound.
@@ -69,6 +75,7 @@ private:
     PointerEvent m_Pointer;
     Ref<PointerHandler> m_Pressed;
     Ref<PointerHandler> m_Draggable;
+    std::vector<std::weak_ptr<Event<Key>::Listener>> m_KeyCaptures;
     bool m_Dragging = false;
 };
 

@@ -7,6 +7,17 @@
 
 // clang-format off
 #define LOCALIZATION_KEYS(X) \
+    X(AD_MARK) \
+    X(AD_REWARD_SOON) \
+    X(AD_TIP) \
+    X(AD_TIP_1) \
+    X(AD_TIP_2) \
+    X(AD_TIP_3) \
+    X(AD_TIP_4) \
+    X(AD_TIP_5) \
+    X(AD_TIP_6) \
+    X(AD_TIP_7) \
+    X(AD_TIP_8) \
     X(APPLY) \
     X(APP_QUIT) \
     X(APP_QUIT_MSG) \
@@ -63,6 +74,11 @@
     X(COINS) \
     X(COLLECT) \
     X(COLLECT_PRIZE_MSG) \
+    X(CONSENT_ACCEPT) \
+    X(CONSENT_CHANGE) \
+    X(CONSENT_MSG) \
+    X(CONSENT_REFUSE) \
+    X(CONSENT_TITLE) \
     X(DAILY_CHALLENGE) \
     X(DAILY_REWARD) \
     X(DAY) \

@@ -14,6 +14,7 @@ void ToolkitFixture::OnEngineStarted()
 {
     m_AppServices->Disconnect();
     m_Engine->Provide<IAppServices>(m_AppServices);
+    m_Ads.ProvideTo(*m_Engine);
     RegisterToolkitComponents(m_Engine->GetComponents());
     AnalyticsManager().Initialize();
 }

@@ -1,9 +1,10 @@
-// An engine with the toolkit up: scripted app services, analytics, the packed texts and the toolkit's components.
-// A crash report fails the test, unless the test takes it.
+// An engine with the toolkit up: scripted app and ad services, analytics, the packed texts and the toolkit's
+// components. A crash report fails the test, unless the test takes it.
 #pragma once
 
 #include "tests/engine/support/EngineFixture.h"
 #include "tests/platform/support/ScriptedAppServices.h"
+#include "tests/toolkit/support/ScriptedAds.h"
 #include "toolkit/analytics/AnalyticsIds.h"
 
 #include <memory>
@@ -28,6 +29,7 @@ protected:
 
     // It keeps its script and its records over a restart.
     std::shared_ptr<ScriptedAppServices> m_AppServices = std::make_shared<ScriptedAppServices>();
+    ScriptedAds m_Ads;
 };
 
 } // namespace Kestrivo

@@ -1,0 +1,29 @@
+// The full-screen ad at a cold start, or on the return to the game after a while. It has no floors, and it expires
+// four hours after its load. The start-up and the game's flow use State and Show.
+#pragma once
+
+#include "toolkit/ads/FullScreenAdvert.h"
+
+namespace Kestrivo::Ads {
+
+class AppOpenAdvert final : public FullScreenAdvert<AppOpenAdState> {
+public:
+    static constexpr std::chrono::hours TIMEOUT{4};
+
+    AppOpenAdvert();
+
+    static AppOpenAdvert& Current();
+    static AppOpenAdState State() { return Current().GetState(); }
+    static void Show() { Current().ShowAd(); }
+
+    bool HasExpired() const { return Now() >= m_ExpireTime; }
+    void ShowAd() override;
+
+private:
+    void OnLoaded() override;
+    void OnShowing() override;
+
+    DateTime m_ExpireTime;
+};
+
+} // namespace Kestrivo::Ads

@@ -1,0 +1,124 @@
+#include "toolkit/ads/BiddingManagers.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Element.h"
+#include "platform/IBiddingPartners.h"
+#include "toolkit/ads/Banner.h"
+#include "toolkit/ads/Interstitial.h"
+#include "toolkit/analytics/AnalyticsManager.h"
+
+namespace Kestrivo::Ads {
+namespace {
+
+std::string ReadId(const Element& element, std::string_view attribute)
+{
+    std::string id;
+    element.Read(attribute, id);
+    return std::string(Trim(id));
+}
+
+ISlotBidder& SlotBidder()
+{
+    return Engine::Current().Service<ISlotBidder>();
+}
+
+IOpenBidder& OpenBidder()
+{
+    return Engine::Current().Service<IOpenBidder>();
+}
+
+} // namespace
+
+template <class Manager>
+void BiddingManager<Manager>::Initialize(bool isEnabled)
+{
+    m_IsEnabled = isEnabled;
+    if (!isEnabled || m_IsInitialized)
+        return;
+
+    const std::string name = TypeName(typeid(Manager));
+    try {
+        m_IsInitialized = StartPartner();
+    } catch (const std::exception& error) {
+        AnalyticsManager::LogException(std::runtime_error("[" + name + "] Initialization failed: " + error.what()));
+        m_IsEnabled = false;
+        return;
+    }
+    if (!m_IsInitialized) {
+        Log::Error(name + " is not properly setup");
+        return;
+    }
+
+    const auto whileReady = [self = Ref<BiddingManager>(this)](auto addExtra) {
+        return [self, addExtra](AdRequest& request) {
+            if (self && self->IsReady())
+                std::invoke(addExtra, *self, request);
+        };
+    };
+    Banner::Current().AddExtrasCallback(whileReady(&BiddingManager::AddBannerExtra));
+    Interstitial::Current().AddExtrasCallback(whileReady(&BiddingManager::AddInterstitialExtra));
+}
+
+template class BiddingManager<AmazonManager>;
+template class BiddingManager<PubMaticManager>;
+
+void AmazonManager::Configure(const Element& element)
+{
+    m_AppID = ReadId(element, "app-id");
+    m_BannerPremiumID = ReadId(element, "premium-banner-slot");
+    m_BannerID = ReadId(element, "banner-slot");
+    m_InterstitialID = ReadId(element, "interstitial-slot");
+}
+
+void AmazonManager::OnPause(bool paused)
+{
+    if (m_IsInitialized)
+        SlotBidder().SetPaused(paused);
+}
+
+bool AmazonManager::StartPartner()
+{
+    if (m_AppID.empty())
+        return false;
+    SlotBidder().Start(m_AppID);
+    return true;
+}
+
+void AmazonManager::AddBannerExtra(AdRequest& request) const
+{
+    if (IsBannerReady())
+        request.Extras.push_back(SlotBidder().BannerExtra(m_BannerID, kRegularBannerSize));
+}
+
+void AmazonManager::AddInterstitialExtra(AdRequest& request) const
+{
+    // This one takes the place of any extras before it.
+    if (IsIntReady())
+        request.Extras = {SlotBidder().InterstitialExtra(m_InterstitialID)};
+}
+
+void PubMaticManager::Configure(const Element& element)
+{
+    m_StoreUrl = ReadId(element, "store-url");
+}
+
+bool PubMaticManager::StartPartner()
+{
+    if (m_StoreUrl.empty())
+        return false;
+    OpenBidder().Start(m_StoreUrl);
+    return true;
+}
+
+void PubMaticManager::AddBannerExtra(AdRequest& request) const
+{
+    request.Extras.push_back(OpenBidder().BannerExtra());
+}
+
+void PubMaticManager::AddInterstitialExtra(AdRequest& request) const
+{
+    request.Extras.push_back(OpenBidder().InterstitialExtra());
+}
+
+} // namespace Kestrivo::Ads
