@@ -12,6 +12,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -93,11 +95,12 @@ private:
     // GameBoardMoves.cpp
     void ExecuteMove(Move move);
     void RememberMove(Move move);
-    void MoveCardViews(const Pile& pile);
+    void MoveCardViews(std::span<const Card> cards);
     void CountMove();
     BoardState CaptureState() const;
     void RestoreState(const BoardState& state);
     void SaveGame();
+    void RestartDamagedGame();
     void CheckCardStatus();
     void CheckBoardStatus();
     void OfferAutoComplete();
@@ -106,10 +109,11 @@ private:
     // GameBoardAutoPlay.cpp
     Routine DoAutoComplete();
     Routine ExecuteQuickPlay();
+    bool CanUseMagicWand() const;
     Routine DoMagicWand(float delay);
     Routine ExplainMagicWand();
-    void PlayWandMove(Card card, int foundation);
-    std::optional<Card> NextCardFor(const Pile& foundation) const;
+    void PlayWandMove(const Card& card, int foundation);
+    Card NextCardFor(const Pile& foundation) const;
     void AddCardToPile(const Card& card, Pile& target);
 
     // GameBoardInput.cpp
