@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace Keel {
 namespace {

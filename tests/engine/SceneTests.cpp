@@ -6,6 +6,8 @@
 #include "engine/widgets/Label.h"
 #include "tests/engine/support/EngineFixture.h"
 
+#include <utility>
+
 namespace Keel {
 namespace {
 

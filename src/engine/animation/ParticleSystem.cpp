@@ -6,6 +6,8 @@
 #include "engine/scene/Element.h"
 #include "engine/scene/Scenes.h"
 
+#include <utility>
+
 namespace Keel {
 namespace {
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 
 #include <ranges>
+#include <utility>
 
 namespace Keel {
 namespace {

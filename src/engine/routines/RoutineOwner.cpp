@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/routines/Scheduler.h"
 
+#include <utility>
+
 namespace Keel {
 namespace {
 

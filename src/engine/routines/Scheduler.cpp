@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Keel {
 namespace {

@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 
+#include <utility>
+
 namespace Keel {
 
 void Component::SetEnabled(bool enabled)

@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Keel {
 namespace {

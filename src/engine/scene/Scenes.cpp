@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Keel {
 namespace {

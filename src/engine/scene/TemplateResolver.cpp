@@ -1,6 +1,7 @@
 #include "engine/scene/TemplateResolver.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Keel {
 namespace {

@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/scene/Element.h"
 
+#include <utility>
+
 namespace Keel {
 namespace {
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Element.h"
 
 #include <limits>
+#include <utility>
 
 namespace Keel {
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Element.h"
 
 #include <span>
+#include <utility>
 
 namespace Keel {
 namespace {

@@ -4,6 +4,7 @@
 #include "engine/scene/Element.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Keel {
 namespace {

@@ -6,6 +6,7 @@
 #include "game/core/TNDispatcher.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Zelmorant::Trevanel::UI {
 

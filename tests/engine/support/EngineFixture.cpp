@@ -4,6 +4,7 @@
 #include "engine/scene/Assets.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace Keel {
 namespace {

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <ranges>
+#include <utility>
 
 namespace Zelmorant::Trevanel {
 namespace {

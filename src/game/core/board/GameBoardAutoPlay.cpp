@@ -168,6 +168,7 @@ Routine GameBoard::DoMagicWand(float delay)
 
     const int foundation = WandTarget(m_Position).ID();
     const Card card = NextCardFor(m_Position.Foundations[foundation]);
+    GetCardView(card.ID()).SetCardMovable(true);
     GetCardView(card.ID()).Highlight();
     co_await Seconds(kWandAimingTime);
 

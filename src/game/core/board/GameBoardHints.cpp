@@ -10,6 +10,8 @@
 #include "game/core/views/PileView.h"
 #include "recordkeeper/Vurl.h"
 
+#include <utility>
+
 namespace Zelmorant::Trevanel {
 namespace {
 

@@ -9,6 +9,7 @@
 #include "recordkeeper/Vurl.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Zelmorant::Trevanel {
 

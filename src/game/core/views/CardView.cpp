@@ -13,6 +13,7 @@
 #include "toolkit/essentials/SimplePool.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Zelmorant::Trevanel {
 namespace {

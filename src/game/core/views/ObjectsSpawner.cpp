@@ -6,6 +6,8 @@
 #include "engine/widgets/Image.h"
 #include "game/core/views/GameAssets.h"
 
+#include <utility>
+
 namespace Zelmorant::Trevanel {
 namespace {
 
