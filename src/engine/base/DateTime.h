@@ -11,6 +11,7 @@
 
 namespace Keel {
 
+inline constexpr double kSecondsPerMinute = 60;
 inline constexpr std::int64_t kTicksPerMillisecond = 10'000;
 inline constexpr std::int64_t kTicksPerSecond = 1000 * kTicksPerMillisecond;
 inline constexpr std::int64_t kTicksPerDay = 24 * 60 * 60 * kTicksPerSecond;

@@ -18,6 +18,9 @@ struct ChangeScoreEvent : IFluxEvent {
     Trevanel::ScoreAction ScoreAction{};
 };
 
+// Never dispatched: the store emits it to its observers once a game is on the board.
+struct GameStartedEvent : IFluxEvent {};
+
 struct GameWonEvent : IFluxEvent {};
 
 // After every move by the player or by quick play.
