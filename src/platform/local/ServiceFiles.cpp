@@ -47,6 +47,20 @@ bool AppendToLog(const fs::path& log, const std::string& line)
     return !error && std::ofstream(log, std::ios::app | std::ios::binary) << line << std::flush;
 }
 
+bool TryRead(const fs::path& file, const std::function<void(const JsonValue&)>& read)
+{
+    const std::optional<std::string> text = ReadFile(file);
+    if (!text)
+        return false;
+    try {
+        read(JsonValue::Parse(*text));
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("Ignoring {}: {}", file.string(), error.what()));
+        return false;
+    }
+}
+
 } // namespace
 
 fs::path ServicesFolder()
@@ -56,16 +70,13 @@ fs::path ServicesFolder()
 
 void ReadServiceFile(std::string_view name, const std::function<void(const JsonValue&)>& read)
 {
-    for (const fs::path& file : {ServicesFolder() / name, Engine::Current().AssetFolder() / kFolderName / name}) {
-        const std::optional<std::string> text = ReadFile(file);
-        if (!text)
-            continue;
-        try {
-            return read(JsonValue::Parse(*text));
-        } catch (const std::exception& error) {
-            Log::Error(fmt::format("Ignoring {}: {}", file.string(), error.what()));
-        }
-    }
+    if (!TryRead(ServicesFolder() / name, read))
+        ReadPackedServiceFile(name, read);
+}
+
+void ReadPackedServiceFile(std::string_view name, const std::function<void(const JsonValue&)>& read)
+{
+    TryRead(Engine::Current().AssetFolder() / kFolderName / name, read);
 }
 
 void LogServiceEvent(std::string_view service, std::string_view event, const EventParameters& data)

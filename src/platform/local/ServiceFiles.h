@@ -17,6 +17,7 @@ std::filesystem::path ServicesFolder();
 // Hands over the file of that name from the services folder, or else the packed one. A file that is malformed, or that
 // makes the reader throw, is logged and passed over.
 void ReadServiceFile(std::string_view name, const std::function<void(const JsonValue&)>& read);
+void ReadPackedServiceFile(std::string_view name, const std::function<void(const JsonValue&)>& read);
 
 // That file as a T, or a default T when there is no good one.
 template <class T>

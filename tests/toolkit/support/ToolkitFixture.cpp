@@ -15,6 +15,7 @@ void ToolkitFixture::OnEngineStarted()
     m_AppServices->Disconnect();
     m_Engine->Provide<IAppServices>(m_AppServices);
     m_Ads.ProvideTo(*m_Engine);
+    m_Engine->Provide<IReachability>(m_Reachability);
     RegisterToolkitComponents(m_Engine->GetComponents());
     AnalyticsManager().Initialize();
 }

@@ -4,6 +4,7 @@
 
 #include "tests/engine/support/EngineFixture.h"
 #include "tests/platform/support/ScriptedAppServices.h"
+#include "tests/platform/support/ScriptedReachability.h"
 #include "tests/toolkit/support/ScriptedAds.h"
 #include "toolkit/analytics/AnalyticsIds.h"
 
@@ -30,6 +31,7 @@ protected:
     // It keeps its script and its records over a restart.
     std::shared_ptr<ScriptedAppServices> m_AppServices = std::make_shared<ScriptedAppServices>();
     ScriptedAds m_Ads;
+    std::shared_ptr<ScriptedReachability> m_Reachability = std::make_shared<ScriptedReachability>();
 };
 
 } // namespace Kestrivo
