@@ -34,6 +34,11 @@ void Graphic::Configure(const Element& element)
     element.Read("color", m_Color);
 }
 
+void Graphic::AppendBytes(std::string& key, const void* bytes, size_t count)
+{
+    key.append(static_cast<const char*>(bytes), count);
+}
+
 Texture* Graphic::PictureFor(Painter& painter, Vec2 size)
 {
     const float unit = painter.Current().PixelsPerUnit;

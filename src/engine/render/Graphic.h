@@ -32,7 +32,7 @@ protected:
     // A key made of the bytes of plain values.
     static std::string KeyOf(std::string kind, const auto&... values)
     {
-        (kind.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+        (AppendBytes(kind, &values, sizeof values), ...);
         return kind;
     }
 
@@ -40,6 +40,9 @@ protected:
     Texture* PictureFor(Painter& painter, Vec2 size);
 
 private:
+    // Out of line, because GCC 12 sees a false overflow in a chain of inlined appends.
+    static void AppendBytes(std::string& key, const void* bytes, size_t count);
+
     Color m_Color;
     Ref<Texture> m_Texture;
     Vec2 m_TexturePixels;
