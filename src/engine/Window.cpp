@@ -205,6 +205,10 @@ void Window::Handle(const SDL_Event& event, Engine& engine)
         if (event.button.button == SDL_BUTTON_LEFT)
             input.PointerUp(ToScreen(event.button.x, event.button.y));
         return;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+        return input.OnTouch.Raise({event.tfinger.fingerId, event.type == SDL_FINGERDOWN,
+                                    Vec2{event.tfinger.x, event.tfinger.y} * engine.ScreenSize()});
     case SDL_KEYDOWN:
         if (const std::optional<Key> key = KeyFor(event.key))
             input.PressKey(*key);

@@ -2,6 +2,7 @@
 #include "recordkeeper/Vurl.h"
 
 #include "recordkeeper/VurlState.h"
+#include "toolkit/ads/AdsManager.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -98,6 +99,11 @@ bool Vurl::IsPowerUpAvailable(std::string_view name, int games)
 bool Vurl::IsGiftAvailable(std::string_view id)
 {
     return FindNamed(Gifts().gifts, id) != nullptr;
+}
+
+bool Vurl::MustShowConsentPrivacyForm()
+{
+    return CmpConsent().enabled && AdsManager::Instance().IsConsentRequiredForRewarded();
 }
 
 std::optional<RC_Item> Vurl::GetGoalReward(EGoalDifficulty difficulty)

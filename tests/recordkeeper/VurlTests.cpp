@@ -1,4 +1,5 @@
 #include "engine/base/Files.h"
+#include "engine/base/Text.h"
 #include "platform/local/LocalAppServices.h"
 #include "recordkeeper/migration/VurlMigrationHandler.h"
 #include "recordkeeper/records/BaseRecord.h"
@@ -6,6 +7,7 @@
 #include "toolkit/ads/AdKvpData.h"
 #include "toolkit/essentials/PersistentData.h"
 #include "toolkit/essentials/UDictionary.h"
+#include "toolkit/localization/LocalizationManager.h"
 
 #include <climits>
 #include <filesystem>
@@ -78,8 +80,9 @@ TEST_F(RecordKeeper, OnlyTheFirstSessionHandsOutTheStartingValues)
 
 TEST_F(RecordKeeper, TheFirstLanguageIsTheDevicesWhereThereAreTextsForIt)
 {
-    const std::pair<const char*, const char*> cases[]{
-        {"DE", "de"}, {"zh-Hant", "zh-hans"}, {"pt-PT", "pt"}, {"", "en"}, {"tlh", "en"}};
+    const std::string supported = LocalizationManager::Instance().GetSupportedLanguages().back().first;
+    const std::pair<std::string, std::string> cases[]{
+        {ToUpper(supported), supported}, {"zh-Hant", "zh-hans"}, {"pt-PT", "pt"}, {"", "en"}, {"tlh", "en"}};
     for (const auto& [device, expected] : cases) {
         m_Locale.Language = device;
         Reinstall();
@@ -241,6 +244,17 @@ TEST_F(RecordKeeper, ThresholdsCombineSessionsAndGames)
     EXPECT_TRUE(Vurl::IsPowerUpAvailable("Magic_Wand", 0));
     EXPECT_FALSE(Vurl::IsPowerUpAvailable("shuffle", 0));
     EXPECT_TRUE(Vurl::IsGiftAvailable("HALLOWEEN_THEME"));
+}
+
+TEST_F(RecordKeeper, ThePrivacyFormIsOfferedOnlyWhileConsentIsEnabledAndMissing)
+{
+    EXPECT_FALSE(Vurl::MustShowConsentPrivacyForm());
+    m_Ads.Consent->CurrentStatus = ConsentStatus::Required;
+    EXPECT_TRUE(Vurl::MustShowConsentPrivacyForm());
+
+    m_Clock->SetLocalTime(DateTime(2024, 1, 15));
+    Vurl::SetCmpConsent(RC_CMPConsent::GetDefault());
+    EXPECT_FALSE(Vurl::MustShowConsentPrivacyForm());
 }
 
 TEST_F(RecordKeeper, TheCampaignIsCheckedAgainWhenTheActiveOnesArrive)

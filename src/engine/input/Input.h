@@ -5,6 +5,7 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -24,6 +25,13 @@ struct PointerEvent {
     Vec2 PressPosition;
     // The gesture was taken away, by a pause or by lost focus, and not ended by the player.
     bool Cancelled = false;
+};
+
+// One finger landing on a touch screen or leaving it.
+struct TouchEvent {
+    std::int64_t Finger = 0;
+    bool Down = false;
+    Vec2 Position;
 };
 
 // A component whose object's box answers the pointer.
@@ -64,6 +72,8 @@ public:
     // in the place of OnKey.
     Subscription CaptureKeys(Event<Key>::Listener listener);
 
+    // For gestures of several fingers. The first finger is the pointer as well.
+    Event<const TouchEvent&> OnTouch;
     Event<Key> OnKey;
     Event<std::string_view> OnText;
     // Before any button's own action: for what all buttons share, such as their sound.

@@ -57,6 +57,8 @@ public:
         pango_layout_set_font_description(m_Layout.get(), font.get());
         pango_layout_set_auto_dir(m_Layout.get(), FALSE);
         pango_layout_set_alignment(m_Layout.get(), static_cast<PangoAlignment>(style.Align));
+        if (style.TabStop > 0)
+            SetTabStop(style.TabStop);
         SetContent(style.Markup ? ParseMarkup(text) : std::vector<TextSpan>{{text}});
     }
 
@@ -98,6 +100,15 @@ public:
     }
 
 private:
+    // Further stops repeat the distance between these two, so more tabs add next to nothing.
+    void SetTabStop(float position)
+    {
+        const Owned<PangoTabArray, pango_tab_array_free> tabs(pango_tab_array_new(2, FALSE));
+        pango_tab_array_set_tab(tabs.get(), 0, PANGO_TAB_LEFT, ToPango(position));
+        pango_tab_array_set_tab(tabs.get(), 1, PANGO_TAB_LEFT, ToPango(position + 0.1f));
+        pango_layout_set_tabs(Get(), tabs.get());
+    }
+
     void SetContent(const std::vector<TextSpan>& spans)
     {
         const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());

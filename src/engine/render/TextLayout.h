@@ -17,6 +17,8 @@ struct TextStyle {
     float Size = 40;
     int Weight = 400;
     float LetterSpacing = 0;
+    // Above 0, a run of tabs reaches this far from the left, which lines up a column of values.
+    float TabStop = 0;
     TextAlign Align = TextAlign::Center;
     TextVerticalAlign VerticalAlign = TextVerticalAlign::Middle;
     bool Wraps = false;

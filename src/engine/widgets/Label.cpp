@@ -81,6 +81,7 @@ void Label::Configure(const Element& element)
     element.Read("font-size", m_Style.Size);
     element.Read("weight", m_Style.Weight);
     element.Read("spacing", m_Style.LetterSpacing);
+    element.Read("tab-stop", m_Style.TabStop);
     element.Read("ink", m_Style.Ink);
     element.Read("wrap", m_Style.Wraps);
     element.Read("markup", m_Style.Markup);
@@ -95,8 +96,8 @@ std::string Label::PictureKey() const
     if (m_Text.empty())
         return "";
     const TextStyle& s = m_Style;
-    return KeyOf("label", s.Size, s.Weight, s.LetterSpacing, s.Align, s.VerticalAlign, s.Wraps, s.Markup, s.ColorTags,
-                 s.RightToLeft, s.Ink, s.Outline, s.Drop)
+    return KeyOf("label", s.Size, s.Weight, s.LetterSpacing, s.TabStop, s.Align, s.VerticalAlign, s.Wraps, s.Markup,
+                 s.ColorTags, s.RightToLeft, s.Ink, s.Outline, s.Drop)
            + s.Family + '\n' + m_Text;
 }
 

@@ -76,7 +76,7 @@ private:
             object = T::Template.Instantiate();
         else
             object = &scenes.Create(TypeName(typeid(T)));
-        if (!object)
+        if (!object || object->IsDoomed())
             return nullptr;
         return HasInstance() ? Recorded().Get() : &object->Add<T>();
     }
