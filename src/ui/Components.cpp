@@ -1,12 +1,24 @@
 #include "ui/Components.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/bar/UIGame.h"
 #include "ui/bar/UITooltipManager.h"
 #include "ui/framework/Screens.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIWindow.h"
+#include "ui/menu/UIChooseLevelContent.h"
+#include "ui/menu/UIDealSelectionContent.h"
+#include "ui/menu/UIMenuContent.h"
+#include "ui/popups/UIMessageContent.h"
+#include "ui/popups/UIMessageScreen.h"
+#include "ui/rewards/UIWatchAdContent.h"
+#include "ui/tutorial/UITutorialContent.h"
+#include "ui/victory/UILevelUpContent.h"
+#include "ui/victory/UIVictoryContent.h"
+#include "ui/widgets/Backgrounds.h"
 #include "ui/widgets/SmallWidgets.h"
 #include "ui/widgets/UILevelBar.h"
+#include "ui/widgets/UIResourceRenderer.h"
 #include "ui/widgets/UISelectionButton.h"
 
 namespace Zelmorant::Trevanel::UI {
@@ -15,12 +27,20 @@ void RegisterUIComponents(ComponentRegistry& registry)
 {
     registry.Add<UIManager, UIWindow>();
     registry.Add<UIAppRaterScreen, UIBonusWandScreen, UIChooseLevelScreen, UIDailyScreen, UIDealSelectionScreen,
-                 UIGamesScreen, UIGoalsScreen, UILanguageScreen, UILevelUpScreen, UIMenuScreen, UIOfferThemeScreen,
-                 UIRewardScreen, UISettingsScreen, UIShopScreen, UISpinningWheelScreen, UIStatisticsScreen,
-                 UIThemesScreen, UITutorialScreen, UIVictoryScreen, UIWatchAdScreen>();
+                 UIGamesScreen, UIGoalsScreen, UILanguageScreen, UILevelUpScreen, UIMenuScreen, UIMessageScreen,
+                 UIOfferThemeScreen, UIRewardScreen, UISettingsScreen, UIShopScreen, UISpinningWheelScreen,
+                 UIStatisticsScreen, UIThemesScreen, UITutorialScreen, UIVictoryScreen, UIWatchAdScreen>();
 
-    registry.Add<BackgroundButton, UILevelBar, UIRatio, UISelectionButton, UITextLoc>();
-    registry.Add<TooltipChannel, UITooltipManager>();
+    registry.Add<BackgroundButton, UIBG, UIBGOverlay, UILevelBar, UIRatio, UIResourceRenderer, UISelectionButton,
+                 UITextLoc>();
+    registry.Add<TooltipChannel, UIGame, UITooltipManager>();
+
+    // The contents, by folder.
+    registry.Add<UIChooseLevelContent, UIDealSelectionContent, UIMenuContent>();
+    registry.Add<UIInfoMessageContent, UIMessageContent, UIMultiOptionsMessageContent, UIOptionsMessageContent>();
+    registry.Add<UIWatchAdContent>();
+    registry.Add<UITutorialContent>();
+    registry.Add<UILevelUpContent, UIVictoryContent>();
 }
 
 } // namespace Zelmorant::Trevanel::UI

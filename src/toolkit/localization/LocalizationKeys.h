@@ -65,6 +65,7 @@
     X(BT_UNDO) \
     X(BT_VERY_HARD) \
     X(BT_VIEW) \
+    X(BT_WAND) \
     X(BUY) \
     X(BUY_THEME) \
     X(CARD_ACE) \
@@ -226,7 +227,9 @@
     X(OFFER_WANDS_MSG) \
     X(OK) \
     X(ONBOARDING_FIRST) \
+    X(ONBOARDING_FOUNDATIONS) \
     X(ONBOARDING_FOURTH) \
+    X(ONBOARDING_RUNS) \
     X(ONBOARDING_SECOND) \
     X(ONBOARDING_THIRD) \
     X(ONBOARDING_TITLE) \
@@ -327,6 +330,7 @@
     X(TRY_LATER) \
     X(UNLOCK_THEME_MSG) \
     X(WATCH_AD) \
+    X(WELCOME) \
     X(WELL_DONE) \
     X(WIN_BRONZE) \
     X(WIN_CONGRAT) \

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Element.h"
 #include "engine/scene/Scenes.h"
-#include "game/core/TNDispatcher.h"
+#include "game/flow/Events.h"
 
 #include <algorithm>
 #include <utility>

@@ -6,7 +6,6 @@
 
 #include "device/IInitializableManager.h"
 #include "engine/scene/Component.h"
-#include "toolkit/essentials/Flux.h"
 #include "toolkit/essentials/SceneSingleton.h"
 #include "ui/framework/UIScreen.h"
 
@@ -19,10 +18,6 @@
 
 namespace Zelmorant::Trevanel::UI {
 
-// Dispatched when a push or a pop starts.
-struct UIScreenOpenEvent : IFluxEvent {};
-struct UIScreenClosedEvent : IFluxEvent {};
-
 class UIManager : public SceneSingleton<UIManager>, public IInitializableManager {
 public:
     using PushedDelegate = std::function<void(UIScreen&)>;
@@ -33,6 +28,8 @@ public:
     void Init() override {}
     // Until the manager's first frame, requests are dropped.
     bool IsInit() const { return m_Init; }
+    // No screen is on its way in or out.
+    bool IsReady() const { return m_State == State::Ready; }
 
     // Ignored while a screen of that ID is open. What goes wrong in opening the screen reaches the caller whose
     // request is carried out, and the screen stays closed.
