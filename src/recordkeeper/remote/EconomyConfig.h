@@ -146,6 +146,8 @@ struct RC_SpinnerWheel {
     // Spins a day. No remote value changes it.
     static constexpr int MAX_SPIN = 4;
     static constexpr int max_spin_count() { return MAX_SPIN; }
+    // The wheel shows this many of the rewards.
+    static constexpr int kSectors = 8;
 
     static RC_SpinnerWheel GetDefault();
 

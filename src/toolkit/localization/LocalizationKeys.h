@@ -332,6 +332,8 @@
     X(WATCH_AD) \
     X(WELCOME) \
     X(WELL_DONE) \
+    X(WHEEL_MSG) \
+    X(WHEEL_TITLE) \
     X(WIN_BRONZE) \
     X(WIN_CONGRAT) \
     X(WIN_CONGRAT_2) \
