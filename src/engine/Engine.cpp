@@ -12,10 +12,25 @@
 #include <stdexcept>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Keel {
 namespace {
 
 Engine* g_Current = nullptr;
+
+// By default glibc hands large freed blocks back to the system at once. The megabytes that a long game's save passes
+// through would then be faulted in anew at every move, which takes longer than the save itself.
+void KeepFreedMemory()
+{
+#ifdef __GLIBC__
+    constexpr int kLargestHeapBlock = 32 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargestHeapBlock);
+#endif
+}
 
 } // namespace
 
@@ -36,6 +51,7 @@ Engine::Engine(EngineConfig config)
 {
     if (g_Current)
         throw std::logic_error("There can be only one engine at a time");
+    KeepFreedMemory();
     RegisterEngineComponents(*m_Components);
     g_Current = this;
 }
