@@ -1,9 +1,13 @@
 #include "bench/Budget.h"
 
+#include "engine/base/Encoding.h"
+
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <vector>
 
 namespace Bench {
@@ -29,6 +33,19 @@ double MedianMilliseconds(int runs, const std::function<void()>& work, const std
     }
     std::ranges::sort(times);
     return times[times.size() / 2];
+}
+
+double BareSaveMilliseconds(int runs, const std::string& text, const std::filesystem::path& file)
+{
+    return MedianMilliseconds(runs, [&] {
+        const std::string bytes = Keel::EncodeBase64(text);
+        if (std::FILE* out = std::fopen(file.c_str(), "wb")) {
+            std::fwrite(bytes.data(), 1, bytes.size(), out);
+            std::fflush(out);
+            fsync(fileno(out));
+            std::fclose(out);
+        }
+    });
 }
 
 void CheckBudget(const std::string& what, double figure, double limit, const std::string& unit)

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -11,6 +12,9 @@ namespace Bench {
 
 // The median time of that many runs, in milliseconds. `prepare` runs before each one and is not timed.
 double MedianMilliseconds(int runs, const std::function<void()>& work, const std::function<void()>& prepare = {});
+
+// The least that saving a text can cost: one Base64 pass, and a write that is flushed to the disk.
+double BareSaveMilliseconds(int runs, const std::string& text, const std::filesystem::path& file);
 
 // Notes a figure that should not exceed its limit.
 void CheckBudget(const std::string& what, double figure, double limit, const std::string& unit);

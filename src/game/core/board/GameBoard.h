@@ -60,6 +60,9 @@ public:
 
     // Pushes an undo snapshot.
     void SaveState();
+    // These steer the hints only.
+    void AddMoveRestriction(int from, int to) { m_ForbiddenMoves.Add(from, to); }
+    void LiftMoveRestrictions(int tableau) { m_ForbiddenMoves.Remove(tableau); }
 
     // Null before the first Init.
     const std::shared_ptr<Trevanel::GameState>& GameState() const { return m_GameState; }

@@ -84,7 +84,7 @@ void GameBoard::RestoreState(const BoardState& state)
 {
     ResetDragCards();
     EndHintDisplay();
-    m_Position = state.ToPosition(m_GameState->Trevanels()).value();
+    m_Position = state.ToPosition(static_cast<int>(m_Position.Reserves.size())).value();
     m_FoundationsEntry = state.FoundationsEntry;
     m_ClearedColumns = state.ClearedColumns;
     m_ClearedColumns.resize(Tableaus);
