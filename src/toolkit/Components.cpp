@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "toolkit/ads/AdAnalyticsHelper.h"
+#include "toolkit/ads/AdLogger.h"
 #include "toolkit/ads/AdsManager.h"
 #include "toolkit/ads/AppHarbrManager.h"
 #include "toolkit/ads/BiddingManagers.h"
@@ -18,7 +19,7 @@ void RegisterToolkitComponents(ComponentRegistry& registry)
     registry.Add<AssetBundleManager, PoolingObject, Recycler, SafeAreaPanel, SimpleRecycler>();
     registry.Add<LocalizationManager, LocalizationAutoUpdater, LocalizationAutoTextUpdater,
                  LocalizationCompositeAutoUpdater, LocalizationParamsAutoUpdater>();
-    registry.Add<AdAnalyticsHelper, AdsManager, AmazonManager, AppHarbrManager, PubMaticManager>();
+    registry.Add<AdAnalyticsHelper, AdLogger, AdsManager, AmazonManager, AppHarbrManager, PubMaticManager>();
     registry.AddTag<Label, LocalizationAutoUpdater>("Text");
     registry.AddTag<Label, LocalizationCompositeAutoUpdater>("CompositeText");
     registry.AddTag<Label, LocalizationParamsAutoUpdater>("ParamsText");

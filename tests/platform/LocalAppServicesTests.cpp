@@ -80,7 +80,9 @@ TEST_F(LocalAppServicesTest, LaysRemoteValuesOverTheDefaultsAndIgnoresAMalformed
     EXPECT_EQ(Fetch(), (TextTable{{"Ads", R"({"on":true})"}, {"Coins", "1"}, {"Name", "spring"}}));
 
     Put("remote_config.json", "[1]");
-    EXPECT_EQ(Fetch(), defaults);
+    const TextTable fetched = Fetch();
+    std::filesystem::remove(ServicesFolder() / "remote_config.json");
+    EXPECT_EQ(fetched, Fetch()) << "The packed file takes its place";
     EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(testing::HasSubstr("remote_config.json")));
 }
 

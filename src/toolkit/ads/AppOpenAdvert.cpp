@@ -21,6 +21,14 @@ void AppOpenAdvert::ShowAd()
         FullScreenAdvert::ShowAd();
 }
 
+Routine AppOpenAdvert::TestOnPaid() const
+{
+    constexpr int kLeastMicros = 100;
+    constexpr int kMicrosLimit = 21'000;
+    co_await Seconds(1);
+    ReportPayment({.Micros = Engine::Current().GetRandom().Range(kLeastMicros, kMicrosLimit), .Currency = "USD"});
+}
+
 void AppOpenAdvert::OnLoaded()
 {
     Log::Info("AppOpenAd loaded with response : " + NetworkName());

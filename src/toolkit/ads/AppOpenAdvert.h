@@ -2,6 +2,7 @@
 // four hours after its load. The start-up and the game's flow use State and Show.
 #pragma once
 
+#include "engine/routines/Routine.h"
 #include "toolkit/ads/FullScreenAdvert.h"
 
 namespace Kestrivo::Ads {
@@ -18,6 +19,9 @@ public:
 
     bool HasExpired() const { return Now() >= m_ExpireTime; }
     void ShowAd() override;
+
+    // For trying out the listeners by hand: reports a made-up payment after a second.
+    Routine TestOnPaid() const;
 
 private:
     void OnLoaded() override;

@@ -5,6 +5,12 @@
 
 namespace Kestrivo::Ads {
 
+void AdsFixture::SetUp()
+{
+    ToolkitFixture::SetUp();
+    m_Records.Config = AdKpvConfig::Packed();
+}
+
 void AdsFixture::StartAds(int consentCheckInterval)
 {
     m_Ads.InitializeAdsManager(consentCheckInterval);

@@ -13,6 +13,8 @@ protected:
     using enum AdFormat;
     using Answer = ScriptedAdNetwork::Answer;
 
+    void SetUp() override;
+
     // Runs until the first requests are answered.
     void StartAds(int consentCheckInterval = 0);
     // As a later session would find the saved floors.

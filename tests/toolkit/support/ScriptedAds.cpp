@@ -124,12 +124,12 @@ void ScriptedAds::ProvideTo(Engine& engine) const
     engine.Provide<IAttributionService>(Partners);
     if (!engine.FindService<IDevice>())
         engine.Provide<IDevice>(std::make_shared<LocalDevice>(engine.DataFolder(), DeviceLocale{"en", "gb"}));
-    if (Records->Config.Version() == 0)
-        Records->Config = AdKpvConfig::Packed();
 }
 
 void ScriptedAds::InitializeAdsManager(int consentCheckInterval) const
 {
+    if (Records->Config.Version() == 0)
+        Records->Config = AdKpvConfig::Packed();
     AdsManager::Instance().Initialize(Records, consentCheckInterval, MEDIATOR::ADMOB, {});
 }
 

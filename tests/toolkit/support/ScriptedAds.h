@@ -153,7 +153,8 @@ struct ScriptedAds {
 
     // Also a device, when the engine has none.
     void ProvideTo(Engine& engine) const;
-    // Starts the ads manager on these records with every format on. It is ready a few frames later.
+    // Starts the ads manager on these records with every format on, and on the packed floors unless the test has set
+    // others. It is ready a few frames later.
     void InitializeAdsManager(int consentCheckInterval = 0) const;
 };
 
