@@ -2,6 +2,8 @@
 // The app provides it to the engine as a service. When there is none, the game does without push.
 #pragma once
 
+#include "device/Namespace.h"
+#include "engine/Engine.h"
 #include "game/flow/OpenParams.h"
 
 #include <optional>
@@ -11,6 +13,9 @@ namespace Zelmorant::Trevanel {
 class IAppServicesManager {
 public:
     virtual ~IAppServicesManager() = default;
+
+    // Null when none is provided.
+    static IAppServicesManager* Find() { return Engine::Current().FindService<IAppServicesManager>(); }
 
     // False while it is starting, and for good when that failed.
     virtual bool IsInitialized() const = 0;

@@ -53,11 +53,14 @@ private:
     void OnPause(bool isPaused) override;
     void OnQuit() override;
     void LoadDataFiles();
+    static void PlayMusic();
     Routine RegisterNewUser();
     Routine LoadTrevanel();
+    void OpenFirstScreenOrGame();
     void OpenFirstGame();
     bool StartGameOfMessage(const IOpenParams& openParams);
-    Routine OnAppMessageReceived(IOpenParams openParams, float delay);
+    void ReceiveAppMessage(const IOpenParams& openParams);
+    Routine OnAppMessageReceived(IOpenParams openParams, double delay);
 
     // TrevanelStoreEvents.cpp
     void OnGameRequest(FluxEvent event);
@@ -65,6 +68,7 @@ private:
     void OnSettingEvent(FluxEvent event);
     void OnPlayerEvent(FluxEvent event);
     void UseMagicWand(const UseMagicWandEvent& event, GameBoard& board);
+    static void SetMusic(bool on);
 
     // TrevanelStoreGames.cpp
     void OnClassicGameRequestReceived(int difficulty, int coins);
@@ -75,6 +79,7 @@ private:
     void StartGoal(const AGoal& goal);
     void RestartGame();
     void ReplayGame();
+    void ContinueClassicGame();
     void SwitchToMode(IGameManager& mode);
     void LeaveCampaign();
     bool IsGameInProgress() const { return m_GameManager && m_GameManager->IsInProgress(); }
@@ -90,7 +95,7 @@ private:
     Routine ShowWinAnimation();
     Routine CelebrateWin();
     Routine CheckWinConditions();
-    VictoryData GetRecords() const;
+    void BookGame(const GameState& gameState, bool won);
     void RegisterGameRecord(const GameState& gameState, bool won);
     void UpdateGameStats() { m_StatsData.Update(); }
     void LogGameScore(const GameState& gameState, bool success);
@@ -112,7 +117,6 @@ private:
     void LogPlayedGamesToAdjust() const;
     void LogWonGamesToAdjust() const;
 
-    Deals::DealDB m_DealDB;
     std::optional<Trevanel::ClassicGameManager> m_ClassicGameManager;
     std::optional<Trevanel::DailyGameManager> m_DailyGameManager;
     std::optional<Trevanel::GoalsGameManager> m_GoalsGameManager;

@@ -1,26 +1,21 @@
 #include "game/core/views/FrontCardTheme.h"
 
-#include "device/Constants.h"
-#include "engine/scene/Assets.h"
 #include "game/core/IBoardHost.h"
+#include "game/core/views/GameAssets.h"
 #include "toolkit/analytics/AnalyticsManager.h"
-#include "toolkit/essentials/AssetBundleManager.h"
 
 namespace Zelmorant::Trevanel {
 
 std::optional<FrontCardTheme> FrontCardTheme::Load(const std::string& id)
 {
-    const std::optional<Asset> file = AssetBundleManager::Instance().LoadAsset(Constants::ThemesBundle, id);
-    if (!file || file->File.extension() != ".xml")
-        return std::nullopt;
-    const Element& asset = Engine::Current().GetAssets().LoadTemplate(file->Path);
-    if (asset.Tag != "FrontCardTheme")
+    const Element* asset = FindThemeAsset(id, "FrontCardTheme");
+    if (!asset)
         return std::nullopt;
 
     FrontCardTheme theme;
-    asset.Read("extra-space", theme.ExtraSpace);
+    asset->Read("extra-space", theme.ExtraSpace);
     for (int card = 0; card < kCardsPerDeck; ++card)
-        theme.Cards[card] = asset.Require("sheet") + '#' + Card::FromID(card).Name();
+        theme.Cards[card] = asset->Require("sheet") + '#' + Card::FromID(card).Name();
     return theme;
 }
 

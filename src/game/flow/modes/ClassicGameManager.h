@@ -2,7 +2,6 @@
 // It also keeps the last difficulty and the player's category.
 #pragma once
 
-#include "game/core/deals/DealDB.h"
 #include "game/flow/modes/GameManager.h"
 #include "game/flow/records/CampaignData.h"
 #include "game/flow/records/GameModeData.h"
@@ -12,7 +11,7 @@ namespace Zelmorant::Trevanel {
 class ClassicGameManager final : public GameManager {
 public:
     // The games played so far tell whether the player is new.
-    ClassicGameManager(const Deals::DealDB& deals, int playedGames);
+    explicit ClassicGameManager(int playedGames);
 
     int LastDifficulty() const { return m_Data.LastDifficulty(); }
     // One that has no deals changes nothing.
@@ -43,7 +42,6 @@ private:
 
     ClassicGameData m_Data;
     CampaignData m_CampaignData;
-    const Deals::DealDB& m_DealDB;
 };
 
 } // namespace Zelmorant::Trevanel

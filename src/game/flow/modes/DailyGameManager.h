@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/base/DateTime.h"
-#include "game/core/deals/DealDB.h"
 #include "game/flow/modes/GameManager.h"
 #include "game/flow/records/DailyChallengesData.h"
 
@@ -15,7 +14,7 @@ namespace Zelmorant::Trevanel {
 
 class DailyGameManager final : public GameManager {
 public:
-    explicit DailyGameManager(const Deals::DealDB& deals);
+    DailyGameManager();
 
     // The challenge of that calendar day, whatever the time of day.
     void StartNewGame(DateTime timestamp);
@@ -37,7 +36,6 @@ private:
     LoggerParameters DescribeGame() const override;
 
     DailyChallengesData m_Data;
-    const Deals::DealDB& m_DealDB;
 };
 
 } // namespace Zelmorant::Trevanel

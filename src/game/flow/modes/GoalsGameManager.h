@@ -2,7 +2,6 @@
 // Goals follow the games of every mode; this one only chooses the deal.
 #pragma once
 
-#include "game/core/deals/DealDB.h"
 #include "game/flow/goals/AGoal.h"
 #include "game/flow/modes/GameManager.h"
 #include "game/flow/records/GameModeData.h"
@@ -13,7 +12,7 @@ class GoalsGameManager final : public GameManager {
 public:
     static constexpr int kNoGoal = -1;
 
-    explicit GoalsGameManager(const Deals::DealDB& deals);
+    GoalsGameManager();
 
     // The goal of the game in the record, which a lost game stays until the next one replaces it.
     int CurrentGoalID() const { return m_Data.ActiveGameState() ? m_Data.GoalID() : kNoGoal; }
@@ -30,7 +29,6 @@ public:
 
 private:
     GoalsGameData m_Data;
-    const Deals::DealDB& m_DealDB;
 };
 
 } // namespace Zelmorant::Trevanel

@@ -1,0 +1,244 @@
+// Requests for a game, the booking of the one that is given up for it, and the flows that lay a game out.
+#include "game/flow/TrevanelStore.h"
+
+#include "device/AudioManager.h"
+#include "device/Constants.h"
+#include "game/core/board/GameBoard.h"
+#include "game/flow/goals/GoalsManager.h"
+#include "recordkeeper/Vurl.h"
+#include "toolkit/analytics/AnalyticsManager.h"
+
+namespace Zelmorant::Trevanel {
+
+namespace {
+
+// A game given up within this many seconds was never really begun.
+constexpr float kShortestCountedGame = 1;
+// The deal has come to rest by then.
+constexpr double kFirstScreenDelay = 2.5;
+
+int DifficultyOf(UserDifCategory category)
+{
+    switch (category) {
+    case UserDifCategory::Advanced: return Constants::MediumDifficulty;
+    case UserDifCategory::Master: return Constants::HardDifficulty;
+    default: return Constants::EasyDifficulty;
+    }
+}
+
+} // namespace
+
+void TrevanelStore::OnClassicGameRequestReceived(int difficulty, int coins)
+{
+    m_WinHandle.Kill();
+    SwitchToMode(ClassicGameManager());
+    if (difficulty != m_ClassicGameManager->LastDifficulty())
+        LeaveCampaign();
+    m_ClassicGameManager->SetDifficulty(difficulty);
+    m_ClassicGameManager->StartNewGame(coins);
+    StartNewGame(false);
+}
+
+void TrevanelStore::OnNumberedDealGameRequestReceived(int dealNumber)
+{
+    m_WinHandle.Kill();
+    SwitchToMode(ClassicGameManager());
+    LeaveCampaign();
+    m_ClassicGameManager->StartNewNumberedDeal(dealNumber);
+    StartNewGame(false);
+}
+
+void TrevanelStore::SetUserCategory(UserDifCategory category)
+{
+    m_ClassicGameManager->SetUserCategory(category);
+    AnalyticsManager::SetUserProperty("UserDifCategory", EnumName(category));
+    const int difficulty = DifficultyOf(category);
+    if (difficulty != Constants::EasyDifficulty)
+        Vurl::SetOnboardingCompleted(true);
+    // Set before the request, which would otherwise see a change of difficulty and end the campaign.
+    m_ClassicGameManager->SetDifficulty(difficulty);
+    OnClassicGameRequestReceived(m_ClassicGameManager->LastDifficulty(), 0);
+}
+
+void TrevanelStore::StartDailyGame(DateTime date)
+{
+    SwitchToMode(DailyGameManager());
+    m_DailyGameManager->StartNewGame(date);
+    StartNewGame(false);
+}
+
+Routine TrevanelStore::DoStartNextDailyGame(DateTime from)
+{
+    ForfeitGameInProgress();
+    m_GameManager = &DailyGameManager();
+    m_DailyGameManager->StartNewGame(m_DailyGameManager->FindNextUnsolvedDay(from));
+    StartNewGame(false);
+    // Holds the handle, so that a second request in this frame is dropped.
+    co_await NextFrame();
+}
+
+void TrevanelStore::StartGoal(const AGoal& goal)
+{
+    if (IsGameInProgress() && GoalsGameManager::IsServedByAnyGame(goal))
+        return;
+    if (m_GameManager != &GoalsGameManager())
+        OnCurrentBoardFailed(false);
+    m_GameManager = &GoalsGameManager();
+    if (IsGameInProgress() && goal.Id() == m_GoalsGameManager->CurrentGoalID())
+        return ContinueGame(false);
+
+    ForfeitGameInProgress();
+    const int lastDifficulty = m_ClassicGameManager->LastDifficulty();
+    if (const int difficulty = m_GoalsGameManager->StartGoal(goal, lastDifficulty); difficulty != lastDifficulty)
+        m_ClassicGameManager->SetDifficulty(difficulty);
+    StartNewGame(false);
+}
+
+void TrevanelStore::RestartGame()
+{
+    OnCurrentBoardFailed(true);
+    if (IsGameManagerReady())
+        ResetToStart(*m_GameManager->GameState());
+    else if (m_GameManager == &ClassicGameManager())
+        m_ClassicGameManager->StartNewGame(0);
+    else if (m_GameManager == &DailyGameManager())
+        m_DailyGameManager->StartNewGame(Engine::Current().GetClock().Now());
+    else
+        return;
+
+    const GameState& game = *m_GameManager->GameState();
+    AnalyticsManager::LogEvent(AnalyticsEvent::REPLAY_GAME,
+                               {{"DealMode", EnumName(game.DealType())}, {"DealID", ToText(game.DealID())}});
+    StartNewGame(false);
+}
+
+void TrevanelStore::ReplayGame()
+{
+    if (!IsGameManagerReady())
+        return;
+    ResetToStart(*m_GameManager->GameState());
+    StartNewGame(false);
+}
+
+void TrevanelStore::ContinueClassicGame()
+{
+    if (!m_ClassicGameManager->GameState())
+        return;
+    m_GameManager = &ClassicGameManager();
+    ContinueGame(false);
+}
+
+// Gives up the running game, and the one that the other mode may still have from an earlier session.
+void TrevanelStore::SwitchToMode(IGameManager& mode)
+{
+    OnCurrentBoardFailed(false);
+    m_GameManager = &mode;
+    OnCurrentBoardFailed(false);
+}
+
+void TrevanelStore::LeaveCampaign()
+{
+    if (!m_ClassicGameManager->UserInCampaign())
+        return;
+    m_ClassicGameManager->AbortCampaign();
+    AnalyticsManager::LogEvent(AnalyticsEvent::USER_ABORTED_CAMPAIGN,
+                               {{AnalyticsParam::DIFFICULTY, m_ClassicGameManager->LastDifficulty()}});
+}
+
+void TrevanelStore::OnCurrentBoardFailed(bool isReplay)
+{
+    if (!IsGameInProgress())
+        return;
+    const GameState& game = *m_GameManager->GameState();
+    if (game.Moves() > 0 && game.GameTime() > kShortestCountedGame) {
+        BookGame(game, false);
+        LogPlayedGamesToAdjust();
+    }
+    m_GameManager->OnBoardFailed(isReplay);
+    GoalsManager::Instance().OnGameAborted();
+}
+
+// Unlike OnCurrentBoardFailed, it books the loss however little was played.
+void TrevanelStore::ForfeitGameInProgress()
+{
+    if (!IsGameInProgress())
+        return;
+    BookGame(*m_GameManager->GameState(), false);
+    m_GameManager->OnBoardFailed(false);
+}
+
+// The mode's game has just changed, so a flow that still runs for the one before gives way.
+void TrevanelStore::StartNewGame(bool coldStart)
+{
+    m_ContinueGameHandle.Kill();
+    StartRoutine(m_StartGameHandle, IfRunning::Overwrite, DoStartNewGame(coldStart));
+}
+
+void TrevanelStore::ContinueGame(bool coldStart)
+{
+    m_StartGameHandle.Kill();
+    StartRoutine(m_ContinueGameHandle, IfRunning::Overwrite, DoContinueGame(coldStart));
+}
+
+Routine TrevanelStore::DoStartNewGame(bool coldStart)
+{
+    const std::shared_ptr<GameState> game = m_GameManager->GameState();
+    co_await ClearTable();
+    // The automatic hint is for the first game only.
+    if (m_StatsData.TotalGames() == 1)
+        Vurl::SetAutoHint(false);
+    m_CurrentBoard->Init(game);
+    m_CurrentBoard->CreateCards();
+    m_CurrentBoard->DealCards();
+    co_await NextFrame();
+
+    co_await PaceInterstitial(coldStart);
+    if (!AudioManager::Instance().IsTrackPlaying(AudioConstants::MusicBG))
+        PlayMusic();
+    EmitChanges(GameStartedEvent{});
+
+    co_await Seconds(kFirstScreenDelay);
+    if (IScreens::Instance().IsScreenOpen())
+        co_return;
+    if (!Vurl::OnboardingCompleted() && m_ClassicGameManager->LastDifficulty() < Constants::MediumDifficulty)
+        IScreens::Instance().ShowScreen(PlainScreen::Tutorial);
+    else
+        GiveAvailableGift();
+}
+
+Routine TrevanelStore::DoContinueGame(bool coldStart)
+{
+    const std::shared_ptr<GameState> game = m_GameManager->GameState();
+    const bool resumes = m_GameManager->CanBeContinued() && game->State() != GameBoardState::AutoCompleting
+                         && game->State() != GameBoardState::Completed;
+    if (!resumes)
+        ResetToStart(*game);
+    co_await ClearTable();
+    m_CurrentBoard->Init(game);
+    m_CurrentBoard->CreateCards();
+    if (!resumes) {
+        m_CurrentBoard->DealCards();
+    } else if (m_CurrentBoard->LoadGameState(game)) {
+        AnalyticsManager::LogEvent(AnalyticsEvent::CONTINUE_GAME, {{AnalyticsParam::TYPE, EnumName(game->DealType())},
+                                                                   {AnalyticsParam::ID, game->DealID()}});
+    }
+
+    co_await PaceInterstitial(coldStart);
+    EmitChanges(GameStartedEvent{});
+
+    co_await Seconds(kFirstScreenDelay);
+    GiveAvailableGift();
+}
+
+Routine TrevanelStore::ClearTable()
+{
+    if (m_CurrentBoard) {
+        m_CurrentBoard->ReleaseObjects();
+        co_return;
+    }
+    co_await Until([this] { return m_BoardTemplate != nullptr; });
+    m_CurrentBoard = Engine::Current().GetScenes().Instantiate(*m_BoardTemplate).Get<GameBoard>();
+    co_await NextFrame();
+}
+
+} // namespace Zelmorant::Trevanel

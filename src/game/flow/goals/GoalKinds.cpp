@@ -1,0 +1,270 @@
+#include "game/flow/goals/GoalKinds.h"
+
+#include "device/Constants.h"
+#include "engine/base/DateTime.h"
+#include "game/flow/TrevanelStore.h"
+#include "toolkit/localization/LocalizationManager.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Zelmorant::Trevanel::Goals {
+
+namespace {
+
+using Key = LocalizationKeyEnum;
+
+constexpr EGoalUpdateTrigger kPlayTriggers =
+    EGoalUpdateTrigger::OnCardPlay | EGoalUpdateTrigger::OnGameEnd | EGoalUpdateTrigger::OnWandUsed;
+
+bool IsWithinMinutes(const GameState& game, int minutes)
+{
+    return game.GameTime() <= minutes * kSecondsPerMinute;
+}
+
+Key KeyForDifficulty(int difficulty, Key normal, Key hard)
+{
+    if (difficulty >= Constants::HardDifficulty)
+        return hard;
+    return difficulty >= Constants::MediumDifficulty ? normal : Key::GOAL_WIN_EASY;
+}
+
+std::string Translate(Key key)
+{
+    return LocalizationManager::Instance().GetTextValue(key);
+}
+
+std::string RankText(CardRank rank)
+{
+    switch (rank) {
+    case CardRank::Ace: return Translate(Key::CARD_ACE);
+    case CardRank::Jack: return Translate(Key::CARD_JACK);
+    case CardRank::Queen: return Translate(Key::CARD_QUEEN);
+    case CardRank::King: return Translate(Key::CARD_KING);
+    default: return IsDefined(rank) ? std::to_string(static_cast<int>(rank) + 1) : "";
+    }
+}
+
+std::string SuitText(CardSuit suit)
+{
+    constexpr std::array kKeys{Key::SUIT_CLUBS, Key::SUIT_DIAMONDS, Key::SUIT_HEARTS, Key::SUIT_SPADES};
+    return IsDefined(suit) ? Translate(kKeys[static_cast<size_t>(suit)]) : "";
+}
+
+template <class... Kinds>
+std::shared_ptr<AGoal> RestoreAmong(const GoalData& data)
+{
+    for (const auto make : {&MakeGoal<Kinds>...}) {
+        if (std::shared_ptr<AGoal> goal = make(data); goal->Serialize().Type == data.Type)
+            return goal;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<AGoal> RestoreGoal(const GoalData& data)
+{
+    return RestoreAmong<GoalUseMagicWands, GoalWinGames, GoalWinDailyChallenges, GoalWinGamesWithoutUsingUndos,
+                        GoalWinDealInEqualOrLessMinutes, GoalWinDifficultyGames, GoalWinSpecificGame,
+                        GoalWinSpecificGameWithoutWands, GoalWinGamesInSequence, GoalWinGamesOfDifficultyInSequence,
+                        GoalWinWithEqualOrLessHints, GoalWinWithEqualOrLessUndos, GoalWinWithEqualOrLessMoves,
+                        GoalWinGamesWithEqualOrLessTrevanels, GoalMoveAmountOfCardsToFoundationInMovesAndWin,
+                        GoalMoveCardsOfSuitToFoundationAndWin, GoalWinGamesWithCardsInTrevanels,
+                        GoalWinGamesWithTimedCardAtFoundation, GoalClearColumnsAndWinGame,
+                        GoalWinGamesWithCardsInFoundationCombo, GoalWinGamesWithRanksInFoundationCombo>(data);
+}
+
+void WinsGoal::OnWin(const GoalContext& context)
+{
+    if (Qualifies(context.Game))
+        CountOne();
+}
+
+bool GoalWinDealInEqualOrLessMinutes::Qualifies(const GameState& game) const
+{
+    return IsWithinMinutes(game, m_Data.Minutes);
+}
+
+LocalizationKeyEnum GoalWinDifficultyGames::DescriptionKey() const
+{
+    return KeyForDifficulty(m_Data.Difficulty, Key::GOAL_WIN_NORMAL, Key::GOAL_WIN_HARD);
+}
+
+void GoalWinSpecificGameWithoutWands::OnWin(const GoalContext& context)
+{
+    if (!Qualifies(context.Game) || context.Game.MagicWands() > 0)
+        return;
+    SetProgress(RequiredCount());
+    SucceedIfCountReached();
+}
+
+void SequenceGoal::OnWin(const GoalContext& context)
+{
+    if (Qualifies(context.Game))
+        CountOne();
+    else
+        Reset();
+}
+
+int GoalWinGamesOfDifficultyInSequence::GetCurrentWinStreak() const
+{
+    const std::vector<int>& played = TrevanelStore::Instance().StatsData().GamesWonsByDifficulty();
+    const auto isOther = [this](int difficulty) { return difficulty != m_Data.Difficulty; };
+    return static_cast<int>(std::find_if(played.rbegin(), played.rend(), isOther) - played.rbegin());
+}
+
+LocalizationKeyEnum GoalWinGamesOfDifficultyInSequence::DescriptionKey() const
+{
+    return KeyForDifficulty(m_Data.Difficulty, Key::GOAL_WIN_NORMAL_SEQUENCE, Key::GOAL_WIN_HARD_SEQUENCE);
+}
+
+bool GoalWinGamesOfDifficultyInSequence::Qualifies(const GameState& game) const
+{
+    return game.Difficulty() == m_Data.Difficulty && game.DealType() == DealType::Normal;
+}
+
+EGoalUpdateTrigger LimitGoal::UpdateTrigger() const
+{
+    return kPlayTriggers | ExtraTrigger();
+}
+
+void LimitGoal::OnPlay(const GoalContext& context)
+{
+    if (Used(context) > Limit())
+        m_Data.State = EGoalState::Failed;
+}
+
+void LimitGoal::OnWin(const GoalContext& context)
+{
+    if (State() != EGoalState::Failed && Used(context) <= Limit())
+        CountOne();
+}
+
+int GoalWinGamesWithEqualOrLessTrevanels::Used(const GoalContext& context) const
+{
+    return static_cast<int>(std::ranges::count(context.Piles.Reserves, false, &Pile::IsEmpty));
+}
+
+EGoalUpdateTrigger GatheringGoal::UpdateTrigger() const
+{
+    return kPlayTriggers;
+}
+
+void GoalMoveAmountOfCardsToFoundationInMovesAndWin::OnPlay(const GoalContext& context)
+{
+    if (!IsCountReached())
+        SetProgress(context.Game.Moves() <= m_Data.Moves ? static_cast<int>(context.FoundationsEntry.size()) : 0);
+}
+
+void GoalMoveAmountOfCardsToFoundationInMovesAndWin::OnWin(const GoalContext&)
+{
+    if (IsCountReached())
+        SucceedIfCountReached();
+    else
+        Reset();
+}
+
+std::string GoalMoveCardsOfSuitToFoundationAndWin::GetDescriptionText() const
+{
+    return Describe({RequiredCount(), SuitText(m_Data.Suit)});
+}
+
+void GoalMoveCardsOfSuitToFoundationAndWin::OnPlay(const GoalContext& context)
+{
+    if (context.LastMove.GetToPile() != PileType::Foundation)
+        return;
+    const Card* card = context.Piles.GetPile(PileType::Foundation, context.LastMove.To).GetTopCard();
+    if (!card || card->Suit() != m_Data.Suit || m_MovedCards.test(card->ID()))
+        return;
+    m_MovedCards.set(card->ID());
+    AddProgress(1);
+}
+
+void GoalMoveCardsOfSuitToFoundationAndWin::OnWin(const GoalContext& context)
+{
+    if (IsCountReached())
+        SucceedIfCountReached();
+    else
+        OnPlay(context);
+}
+
+std::string GoalWinGamesWithCardsInTrevanels::GetDescriptionText() const
+{
+    return Describe({RankText(m_Data.Rank), RequiredCount()});
+}
+
+void GoalWinGamesWithCardsInTrevanels::OnPlay(const GoalContext& context)
+{
+    const auto holdsRank = [this](const Pile& cell) {
+        return !cell.IsEmpty() && cell.GetTopCard()->Rank() == m_Data.Rank;
+    };
+    if (std::ranges::all_of(context.Piles.Reserves, holdsRank))
+        AddProgress(1);
+}
+
+std::string GoalWinGamesWithTimedCardAtFoundation::GetDescriptionText() const
+{
+    return Describe({RankText(m_Data.Rank), m_Data.Minutes, RequiredCount()});
+}
+
+void GoalWinGamesWithTimedCardAtFoundation::OnPlay(const GoalContext& context)
+{
+    const std::span<const Card> placed = context.FoundationsEntry;
+    if (!placed.empty() && placed.back().Rank() == m_Data.Rank && IsWithinMinutes(context.Game, m_Data.Minutes))
+        AddProgress(1);
+}
+
+void GoalClearColumnsAndWinGame::Deserialize(const GoalData& data)
+{
+    AGoal::Deserialize(data);
+    if (m_Data.ClearedColumns.size() != kTableauCount)
+        OnStart();
+}
+
+void GoalClearColumnsAndWinGame::OnPlay(const GoalContext& context)
+{
+    std::vector<bool>& counted = m_Data.ClearedColumns;
+    if (counted.size() != context.ClearedColumns.size())
+        counted.assign(context.ClearedColumns.size(), false);
+    for (size_t column = 0; column < counted.size(); ++column) {
+        if (context.ClearedColumns[column] && !counted[column]) {
+            counted[column] = true;
+            AddProgress(1);
+        }
+    }
+}
+
+void GoalClearColumnsAndWinGame::OnStart()
+{
+    m_Data.ClearedColumns.assign(kTableauCount, false);
+}
+
+void ComboGoal::OnPlay(const GoalContext& context)
+{
+    const std::span<const Card> placed = context.FoundationsEntry;
+    if (placed.size() >= 2 && IsCombo(placed[placed.size() - 2], placed.back()))
+        AddProgress(1);
+}
+
+std::string GoalWinGamesWithCardsInFoundationCombo::GetDescriptionText() const
+{
+    return Describe({RankText(m_Data.PrevRank), RankText(m_Data.Rank), RequiredCount()});
+}
+
+bool GoalWinGamesWithCardsInFoundationCombo::IsCombo(const Card& earlier, const Card& later) const
+{
+    return earlier.Rank() == m_Data.PrevRank && later.Rank() == m_Data.Rank;
+}
+
+std::string GoalWinGamesWithRanksInFoundationCombo::GetDescriptionText() const
+{
+    return Describe({SuitText(m_Data.PrevSuit), SuitText(m_Data.Suit), RequiredCount()});
+}
+
+bool GoalWinGamesWithRanksInFoundationCombo::IsCombo(const Card& earlier, const Card& later) const
+{
+    return earlier.Suit() == m_Data.PrevSuit && later.Suit() == m_Data.Suit;
+}
+
+} // namespace Zelmorant::Trevanel::Goals
