@@ -5,9 +5,10 @@ function(trevanel_sources result folder)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# A library of everything in a folder, which passes the given libraries on to its users.
+# A library of everything in a folder but a Main.cpp, which passes the given libraries on to its users.
 function(trevanel_library name folder)
     trevanel_sources(sources ${folder})
+    list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
     if(sources)
         add_library(${name} STATIC ${sources})
         target_link_libraries(${name} PUBLIC trevanel_options ${ARGN})

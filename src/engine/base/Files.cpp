@@ -64,4 +64,12 @@ WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_v
     return {fmt::format("Cannot write {}: {}", path.string(), std::generic_category().message(error))};
 }
 
+std::filesystem::path MakeTemporaryFolder(const std::string& prefix)
+{
+    std::string name = std::filesystem::temp_directory_path() / (prefix + "-XXXXXX");
+    if (!mkdtemp(name.data()))
+        throw std::system_error(errno, std::generic_category(), "Cannot make " + name);
+    return name;
+}
+
 } // namespace Keel

@@ -1,4 +1,4 @@
-// Whole files, read and written in one go. Nothing here throws.
+// Whole files, read and written in one go. Reading and writing never throw.
 #pragma once
 
 #include <filesystem>
@@ -30,5 +30,8 @@ using WriteFault = std::function<int(WriteStep)>;
 // the old content whole. Only the owner can read the file. Its folder must exist.
 WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                                 const WriteFault& fault = {});
+
+// A new, empty folder among the system's temporary files. Throws when it cannot be made.
+std::filesystem::path MakeTemporaryFolder(const std::string& prefix);
 
 } // namespace Keel

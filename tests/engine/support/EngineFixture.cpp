@@ -1,26 +1,15 @@
 #include "tests/engine/support/EngineFixture.h"
 
+#include "engine/base/Files.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Assets.h"
 
-#include <cstdlib>
 #include <utility>
 
 namespace Keel {
-namespace {
-
-std::filesystem::path MakeTemporaryFolder()
-{
-    std::string name = std::filesystem::temp_directory_path() / "trevanel-test-XXXXXX";
-    if (!mkdtemp(name.data()))
-        throw std::runtime_error("Cannot make " + name);
-    return name;
-}
-
-} // namespace
 
 EngineFixture::EngineFixture()
-    : m_TemporaryFolder(MakeTemporaryFolder())
+    : m_TemporaryFolder(MakeTemporaryFolder("trevanel-test"))
     , m_LogListener([this](const LogEntry& entry) {
         const std::lock_guard lock(m_LogLock);
         m_Log.push_back(entry);
