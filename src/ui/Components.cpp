@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "ui/bar/UIGame.h"
 #include "ui/bar/UITooltipManager.h"
+#include "ui/daily/UIDailyContent.h"
 #include "ui/framework/Screens.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIWindow.h"
@@ -12,6 +13,11 @@
 #include "ui/popups/UIMessageContent.h"
 #include "ui/popups/UIMessageScreen.h"
 #include "ui/rewards/UIWatchAdContent.h"
+#include "ui/settings/UIAppRaterContent.h"
+#include "ui/settings/UIGamesContent.h"
+#include "ui/settings/UILanguageContent.h"
+#include "ui/settings/UISettingsContent.h"
+#include "ui/settings/UIStatisticsContent.h"
 #include "ui/tutorial/UITutorialContent.h"
 #include "ui/victory/UILevelUpContent.h"
 #include "ui/victory/UIVictoryContent.h"
@@ -36,9 +42,12 @@ void RegisterUIComponents(ComponentRegistry& registry)
     registry.Add<TooltipChannel, UIGame, UITooltipManager>();
 
     // The contents, by folder.
+    registry.Add<UIDailyCell, UIDailyContent, UIDailyHeader, UIDailyManager>();
     registry.Add<UIChooseLevelContent, UIDealSelectionContent, UIMenuContent>();
     registry.Add<UIInfoMessageContent, UIMessageContent, UIMultiOptionsMessageContent, UIOptionsMessageContent>();
     registry.Add<UIWatchAdContent>();
+    registry.Add<UIAppRaterContent, UIGamesContent, UILanguageContent, UIOurGameThumb, UISettingsContent,
+                 UIStatisticElement, UIStatisticsContent>();
     registry.Add<UITutorialContent>();
     registry.Add<UILevelUpContent, UIVictoryContent>();
 }
