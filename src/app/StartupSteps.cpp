@@ -65,6 +65,17 @@ void OnNetCountryFetched(const IServiceRequest& request)
     }
 }
 
+// The game asks the ads manager questions all the time, so a failure leaves one behind that never has an ad.
+AdsManager& InstantiateAdsManagerOrIdleOne()
+{
+    try {
+        return Instantiate<AdsManager>();
+    } catch (const std::exception&) {
+        Engine::Current().GetScenes().Create("AdsManager").Add<AdsManager>();
+        throw;
+    }
+}
+
 void SendAdSettings()
 {
     const bool mayTrack = AdsManager::Instance().CanRequestAds();
@@ -131,7 +142,7 @@ void InitializeAdjust()
 
 void InstantiateAdsManager()
 {
-    AdsManager& ads = Instantiate<AdsManager>();
+    AdsManager& ads = InstantiateAdsManagerOrIdleOne();
     Engine::Current().Slot<AdsListener>().OnInitialize = ads.OnInitialize.Subscribe([](bool) { SendAdSettings(); });
     ads.Initialize(std::make_shared<AdManagerDataProvider>(), Vurl::CmpConsent().time_since_last_popup_minutes,
                    MEDIATOR::ADMOB,

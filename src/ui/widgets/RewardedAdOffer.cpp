@@ -43,6 +43,7 @@ void RewardedAdOffer::ExplainNoConnection() const
 
 void RewardedAdOffer::AskForConsent()
 {
+    m_WatchingAd = true;
     AdsManager::Instance().ShowPrivacyOptionsForm(m_Origin, [offer = Ref(this)](const auto&, bool personalized) {
         if (offer)
             offer->Finish(personalized);
