@@ -139,7 +139,6 @@ bool UIGame::IsGameInProgress() const
     return CurrentGame() && CurrentGame()->Progress() == GameProgressState::Playing;
 }
 
-// A resumed game may be sorted from its first moment.
 bool UIGame::IsBoardPlayable() const
 {
     return IsGameInProgress()
@@ -171,7 +170,7 @@ void UIGame::PrepareForGame()
     ArrangeButtons();
 
     if (const GameState* game = CurrentGame()) {
-        // A resumed game makes its offer before it announces its start.
+        // A resumed game takes moves, and so may make its offer, before it announces its start.
         m_AutoCompleteOffered = m_AutoCompleteOffered && game->State() == GameBoardState::Sorted;
         RenderDealType();
         RenderGame();

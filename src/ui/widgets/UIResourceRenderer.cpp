@@ -77,7 +77,7 @@ void UIResourceRenderer::Initialize()
     m_Root = Find("Root");
     m_Animator = Object().Get<Animator>();
     for (const Resource resource : EnumValues<Resource>()) {
-        SceneObject& root = Find(EnumName(resource));
+        SceneObject& root = Find(EnumName(resource) + "Counter");
         CounterOf(resource) = {root, root.Find("Icon"), root.Find("Value")};
         root.SetActive(false);
     }
