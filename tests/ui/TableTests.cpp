@@ -94,24 +94,22 @@ TEST_F(GameBar, UndoNeedsAMoveAndRestsAfterAPress)
     EXPECT_EQ(Game().Undos(), 2);
 }
 
-TEST_F(GameBar, OffersAutoCompleteWhileTheColumnsAreSorted)
+TEST_F(GameBar, ASortedGameKeepsItsButtonsOverARestartAndAnIdleWand)
 {
-    const Position nearlySorted = MakePosition({.Tableaus = {"KS QH", "QS KH"}, .Foundations = "KC KD JH JS"});
+    const Position sorted = MakePosition({.Tableaus = {"KS QH", "KH QS"}, .Foundations = "KC KD JH JS"});
     PlayAMove();
-    Game().SetLiveBoard(Snapshot({.Piles = nearlySorted.ToPiles()}));
+    Game().SetLiveBoard(Snapshot({.Piles = sorted.ToPiles()}));
+    Game().SetState(GameBoardState::Sorted);
     Store().GameManager()->SaveState();
     KillEngine();
     StartEngine();
     Vurl::SetQuickPlay(false);
     BootIntoGame();
 
-    const auto sort = [this] { PlayerOn(Board()).Drag(CardNamed("KH").ID(), PileType::Reserve, 0); };
-    sort();
-    Press("NoClick");
-    Press("Undo");
+    Vurl::SetMagicWands(1);
     Settle();
-    EXPECT_FALSE(TryPress("AutoComplete"));
-    sort();
+    Send(UseMagicWandEvent{});
+    EXPECT_TRUE(TryPress("Hint"));
     Press("AutoComplete");
     EXPECT_TRUE(RunUntil([] { return Game().Progress() == GameProgressState::Solved; }));
     EXPECT_FALSE(Bar().Find("GameBar").IsActive());

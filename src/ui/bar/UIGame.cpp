@@ -58,8 +58,8 @@ void UIGame::Refresh(FluxEvent event)
         OnGameWon();
     else if (const auto* offer = event.As<AutoCompleteAvailableEvent>())
         OnAutoCompleteAvailable(offer->On);
-    else if (event.Is<UseMagicWandEvent>())
-        StartRoutine(m_WandFxHandle, IfRunning::Overwrite, PlayWandFx());
+    else if (const auto* wand = event.As<UseMagicWandEvent>(); wand && !IsBoard(GameBoardState::Sorted))
+        StartRoutine(m_WandFxHandle, IfRunning::Overwrite, PlayWandFx(wand->Delay));
 }
 
 void UIGame::RenderDealType()
@@ -139,10 +139,9 @@ bool UIGame::IsGameInProgress() const
     return CurrentGame() && CurrentGame()->Progress() == GameProgressState::Playing;
 }
 
-bool UIGame::IsBoardPlayable() const
+bool UIGame::IsBoard(GameBoardState state) const
 {
-    return IsGameInProgress()
-           && (CurrentGame()->State() == GameBoardState::Playing || CurrentGame()->State() == GameBoardState::Sorted);
+    return IsGameInProgress() && CurrentGame()->State() == state;
 }
 
 Routine UIGame::DoUpdate()
@@ -169,9 +168,9 @@ void UIGame::PrepareForGame()
     ShowReadouts();
     ArrangeButtons();
 
-    if (const GameState* game = CurrentGame()) {
-        // A resumed game takes moves, and so may make its offer, before it announces its start.
-        m_AutoCompleteOffered = m_AutoCompleteOffered && game->State() == GameBoardState::Sorted;
+    // A game that is resumed sorted does not repeat its offer.
+    m_AutoCompleteButton->Object().SetActive(IsBoard(GameBoardState::Sorted) && Vurl::AutoComplete());
+    if (CurrentGame()) {
         RenderDealType();
         RenderGame();
     }
@@ -183,7 +182,6 @@ void UIGame::RenderGame()
     m_ScoreTxt->SetText(ToText(game.Scoring().Score()));
     m_MovesTxt->SetText(ToText(game.Moves()));
     m_TimerTxt->SetText(MinutesAndSeconds(game.GameTime()));
-    m_AutoCompleteButton->Object().SetActive(m_AutoCompleteOffered && game.State() == GameBoardState::Sorted);
     RefreshUndo();
     SetBadgeCount(*m_WandCounter, Vurl::MagicWands());
     UpdateNotifications();
@@ -226,17 +224,20 @@ void UIGame::OnGameWon()
 
 void UIGame::OnAutoCompleteAvailable(bool on)
 {
-    m_AutoCompleteOffered = on;
     m_AutoCompleteButton->Object().SetActive(on);
     if (!on)
         SetButtonsState(false);
 }
 
-Routine UIGame::PlayWandFx()
+// Not on a sorted board, where the wand does nothing.
+Routine UIGame::PlayWandFx(float wandDelay)
 {
     SetButtonsState(false);
-    // The board explains the wand before its first use.
-    co_await Until([] { return Vurl::UsedMagicWand(); });
+    // The board explains the wand before its first use, unless a screen is in the way.
+    if (!Vurl::UsedMagicWand()) {
+        co_await Seconds(wandDelay);
+        co_await Until([this] { return Vurl::UsedMagicWand() || !IsBoard(GameBoardState::MagicWand); });
+    }
     co_await Seconds(kWandFxDelay);
 
     AudioManager::Instance().PlayAudioClip(AudioConstants::WandUsed);

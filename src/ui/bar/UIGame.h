@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/widgets/Button.h"
 #include "game/core/BoardEvents.h"
+#include "game/core/model/GameState.h"
 #include "toolkit/analytics/AnalyticsIds.h"
 #include "toolkit/essentials/Stores.h"
 #include "ui/framework/ScreenIDs.h"
@@ -14,7 +15,6 @@
 #include <vector>
 
 namespace Zelmorant::Trevanel {
-class GameState;
 class TrevanelStore;
 } // namespace Zelmorant::Trevanel
 
@@ -48,7 +48,8 @@ private:
     void OnDestroy() override;
     const GameState* CurrentGame() const;
     bool IsGameInProgress() const;
-    bool IsBoardPlayable() const;
+    bool IsBoard(GameBoardState state) const;
+    bool IsBoardPlayable() const { return IsBoard(GameBoardState::Playing) || IsBoard(GameBoardState::Sorted); }
     Routine DoUpdate();
     void PrepareForGame();
     void RenderGame();
@@ -57,7 +58,7 @@ private:
     void ShowHintText(const ShowHintMoveEvent& hint);
     void OnGameWon();
     void OnAutoCompleteAvailable(bool on);
-    Routine PlayWandFx();
+    Routine PlayWandFx(float wandDelay);
 
     // UIGameButtons.cpp
     void BindButtons();
@@ -98,7 +99,6 @@ private:
     RoutineHandle m_WandFxHandle;
     RoutineHandle m_UndoLock;
     int m_NotificationCount = 0;
-    bool m_AutoCompleteOffered = false;
 };
 
 } // namespace Zelmorant::Trevanel::UI
