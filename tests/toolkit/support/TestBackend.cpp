@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <ostream>
 #include <set>
 #include <thread>
 #include <utility>
@@ -291,6 +292,11 @@ std::vector<std::string> TestBackend::Secrets() const
 {
     const std::lock_guard lock(m_Server->Lock);
     return m_Server->Known.Secrets();
+}
+
+void PrintTo(const BackendRequest& request, std::ostream* out)
+{
+    *out << request.Method << ' ' << request.Path << ' ' << request.Body;
 }
 
 std::vector<std::string> PathsOf(const std::vector<BackendRequest>& requests)

@@ -5,6 +5,7 @@
 #include "toolkit/Namespace.h"
 
 #include <filesystem>
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@ struct BackendRequest {
     bool Authorized = false;
 };
 
+void PrintTo(const BackendRequest& request, std::ostream* out);
 std::vector<std::string> PathsOf(const std::vector<BackendRequest>& requests);
 
 struct BackendReply {
