@@ -1,9 +1,10 @@
 #include "ui/rewards/UIWatchAdContent.h"
 
 #include "device/Constants.h"
-#include "game/flow/TrevanelStore.h"
+#include "game/flow/Events.h"
 #include "recordkeeper/Vurl.h"
 #include "ui/framework/UIManager.h"
+#include "ui/widgets/Earnings.h"
 
 namespace Zelmorant::Trevanel::UI {
 namespace {
@@ -32,10 +33,7 @@ void UIWatchAdContent::OpenShop()
 void UIWatchAdContent::OnRewardedReceived()
 {
     Vurl::AddWands(Vurl::GameSetup().wands_per_ad);
-    if (m_Store->IsGameManagerReady()) {
-        GameState& game = *m_Store->GameManager()->GameState();
-        game.SetMagicWandsGained(game.MagicWandsGained() + 1);
-    }
+    CountWandsGained(1);
     if (Vurl::MagicWands() > 0)
         TNDispatcher::Instance().Dispatch(UseMagicWandEvent{.Delay = kWandDelay});
     m_OnClose();

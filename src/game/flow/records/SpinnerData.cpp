@@ -16,6 +16,13 @@ void Multiply(int& prize, std::int64_t multiplier)
     prize = static_cast<int>(std::clamp<std::int64_t>(prize * multiplier, 0, kLargestSavedCount));
 }
 
+// A remote list that cannot fill the wheel gives way to the default.
+std::vector<RC_SpinnerReward> FreshPrizes()
+{
+    const std::vector<RC_SpinnerReward>& remote = Vurl::SpinnerWheel().rewards;
+    return std::ssize(remote) < RC_SpinnerWheel::kSectors ? RC_SpinnerWheel::GetDefault().rewards : remote;
+}
+
 } // namespace
 
 void SpinnerData::Initialize()
@@ -23,6 +30,8 @@ void SpinnerData::Initialize()
     m_SpinnerCount = std::clamp(m_SpinnerCount, 0, RC_SpinnerWheel::MAX_SPIN);
     if (!std::exchange(m_Initialized, true))
         ResetSpinner();
+    else if (std::ssize(m_RewardList) < RC_SpinnerWheel::kSectors)
+        m_RewardList = FreshPrizes();
 }
 
 TimeSpan SpinnerData::GetTimeToFreeSpin() const
@@ -33,7 +42,7 @@ TimeSpan SpinnerData::GetTimeToFreeSpin() const
 void SpinnerData::ResetSpinner()
 {
     m_SpinnerCount = 0;
-    m_RewardList = Vurl::SpinnerWheel().rewards;
+    m_RewardList = FreshPrizes();
     Save();
 }
 

@@ -17,7 +17,7 @@ public:
     void Initialize();
 
     int SpinCount() const { return m_SpinnerCount; }
-    // By segment. It is as long as the remote configuration or the file says, and may be empty.
+    // By segment. Once initialised, it has a prize for each of the wheel's sectors.
     const std::vector<RC_SpinnerReward>& RewardList() const { return m_RewardList; }
     // The ticks of the UTC midnight after the latest spin.
     std::int64_t NextFreeDate() const { return m_NextFreeDate; }
