@@ -156,6 +156,12 @@ TEST_F(Popup, OneThatIsCoveredAsItIsAnsweredLeavesTheOtherAlone)
     EXPECT_THAT(answers, ElementsAre(Cancel));
 }
 
+TEST_F(Popup, AnUnknownThemeIsNotOffered)
+{
+    UIMessageHelper::ShowThemeOffer("../unknown");
+    EXPECT_THAT(OpenScreens(), IsEmpty());
+}
+
 TEST_F(Popup, ShowsTheBodyThatItsButtonsNeed)
 {
     const auto shown = [this](const std::function<void()>& open) {
