@@ -7,8 +7,10 @@
 #include "recordkeeper/Vurl.h"
 #include "toolkit/ads/AdsManager.h"
 #include "toolkit/analytics/AnalyticsManager.h"
+#include "ui/framework/UIManager.h"
 #include "ui/widgets/Earnings.h"
 #include "ui/widgets/TimeText.h"
+#include "ui/widgets/UILevelBar.h"
 
 #include <array>
 #include <cmath>
@@ -35,6 +37,18 @@ void UISpinningWheelContent::OnPush(const UIScreen::Data&)
     ShowPrizes();
     m_SpinningWheelTR->SetRotation(0);
     RefreshSpinnerButton();
+
+    // The menu's level bar stands where the counters come in.
+    m_HidLevelBar = UILevelBar::Instance().IsShowing();
+    if (m_HidLevelBar)
+        UILevelBar::Instance().Hide();
+}
+
+void UISpinningWheelContent::OnPop()
+{
+    KillCoroutines();
+    if (m_HidLevelBar && UIManager::Instance().GetScreen(ScreenIDs::Menu))
+        UILevelBar::Instance().Show(Vurl::UserXP());
 }
 
 void UISpinningWheelContent::Spin()

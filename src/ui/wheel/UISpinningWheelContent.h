@@ -19,7 +19,7 @@ namespace Zelmorant::Trevanel::UI {
 class UISpinningWheelContent final : public AUIWindowContent {
 public:
     void OnPush(const UIScreen::Data& data) override;
-    void OnPop() override { KillCoroutines(); }
+    void OnPop() override;
 
     void Spin();
     void WatchAd();
@@ -53,6 +53,7 @@ private:
     RoutineHandle m_CountdownHandle;
     RoutineHandle m_SpinHandle;
     RoutineHandle m_WaitRewardHandle;
+    bool m_HidLevelBar = false;
 };
 
 } // namespace Zelmorant::Trevanel::UI
