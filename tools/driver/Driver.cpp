@@ -152,7 +152,7 @@ void Driver::RunFrame()
     // Virtual time stands still while the network is at work.
     for (IHttpClient& http = engine.Service<IHttpClient>(); http.IsBusy();)
         http.Pump(kNetworkPoll);
-    engine.Tick(kFrame);
+    engine.Tick(m_FrameTime);
     if (engine.Failure())
         m_Trouble = engine.Failure();
     if (engine.IsQuitting())
@@ -163,7 +163,7 @@ void Driver::RunFrame()
 void Driver::Wait(double seconds)
 {
     Running();
-    for (double waited = kFrame / 2; waited < seconds && IsRunning(); waited += kFrame)
+    for (double waited = m_FrameTime / 2; waited < seconds && IsRunning(); waited += m_FrameTime)
         RunFrame();
 }
 

@@ -63,10 +63,14 @@ public:
 
     // An exception that escaped the game's own code is thrown from here.
     void RunFrame();
+    // In seconds. Long frames make long runs cheap.
+    void SetFrameTime(double seconds) { m_FrameTime = seconds; }
     void Wait(double seconds);
     void WaitUntil(const std::function<bool()>& condition, const std::string& failure);
 
     void Tap(const std::string& name);
+    // At once or not at all, and no card. What its list hides is scrolled to, for the next try.
+    bool TryTap(const std::string& name);
     void Drag(const std::string& card, const std::string& pile);
     void Type(const std::string& text);
     void PressKey(Key key);
@@ -92,13 +96,13 @@ public:
 private:
     Engine& Running();
     GameBoard& WaitForBoard();
-    bool TryTap(const std::string& name);
     void ThrowTrouble();
     void End();
 
     std::filesystem::path m_TemporaryFolder;
     DeviceSettings m_Device;
     std::shared_ptr<VirtualClock> m_Clock = std::make_shared<VirtualClock>();
+    double m_FrameTime = kFrame;
     std::vector<std::string> m_OpenedUrls;
     std::optional<std::string> m_Trouble;
     Subscription m_TroubleWatch;
