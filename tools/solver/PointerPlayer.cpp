@@ -67,9 +67,8 @@ void PointerPlayer::Play(Move move, Gesture gesture)
         throw std::runtime_error("The move is not legal: " + move.ToString());
 
     const Card card = position.GetPile(move.GetFromPile(), move.From).PeekFromSize(move.Size).front();
-    const auto priority = Vurl::EmptyCellsPriorityTableau() ? EmptyPilePriority::Tableau : EmptyPilePriority::Reserve;
     const Position before = position;
-    if (gesture == Gesture::Tap && Vurl::TapToMove() && GetClickMove(position, card, priority) == move)
+    if (gesture == Gesture::Tap && Vurl::TapToMove() && m_Board.GetClickMove(card) == move)
         Tap(card.ID());
     else
         Drag(card.ID(), move.GetToPile(), move.To);

@@ -181,11 +181,11 @@ void TrevanelStore::OpenFirstGame()
     const std::initializer_list<IGameManager*> modes{&ClassicGameManager(), &DailyGameManager(), &GoalsGameManager()};
     for (IGameManager* mode : modes) {
         if (mode->CanBeContinued()) {
-            m_GameManager = mode;
+            SetGameManager(*mode);
             return ContinueGame(true);
         }
     }
-    m_GameManager = &ClassicGameManager();
+    SetGameManager(ClassicGameManager());
     m_ClassicGameManager->StartNewGame(0);
     StartNewGame(true);
 }

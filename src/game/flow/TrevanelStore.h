@@ -34,6 +34,7 @@ public:
 
     // The active mode. Null until the first game is chosen.
     IGameManager* GameManager() const { return m_GameManager; }
+    void SetGameManager(IGameManager& mode) { m_GameManager = &mode; }
     bool IsGameManagerReady() const { return m_GameManager && m_GameManager->GameState(); }
     Trevanel::ClassicGameManager& ClassicGameManager() { return *m_ClassicGameManager; }
     Trevanel::DailyGameManager& DailyGameManager() { return *m_DailyGameManager; }
@@ -85,11 +86,13 @@ private:
     bool IsGameInProgress() const { return m_GameManager && m_GameManager->IsInProgress(); }
     void OnCurrentBoardFailed(bool isReplay);
     void ForfeitGameInProgress();
+    void GiveUpGame(bool isReplay);
     void StartNewGame(bool coldStart);
     void ContinueGame(bool coldStart);
     Routine DoStartNewGame(bool coldStart);
     Routine DoContinueGame(bool coldStart);
-    Routine ClearTable();
+    void EndRunningFlows();
+    Routine SetUpBoard(std::shared_ptr<GameState> game);
 
     // TrevanelStoreWin.cpp
     Routine ShowWinAnimation();

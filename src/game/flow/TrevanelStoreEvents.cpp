@@ -7,22 +7,23 @@
 #include "toolkit/analytics/AnalyticsManager.h"
 #include "toolkit/localization/LocalizationManager.h"
 
+#include <concepts>
+
 namespace Zelmorant::Trevanel {
 
 namespace {
 
-template <class Reaction, class E>
-void ReactIfOfType(FluxEvent event, const Reaction& reaction, void (Reaction::*)(const E&) const)
+// Runs the reaction when the event is of that type. The reaction takes the event, or nothing.
+template <class Event, class Reaction>
+void On(FluxEvent event, const Reaction& reaction)
 {
-    if (const E* typed = event.As<E>())
+    const Event* typed = event.As<Event>();
+    if (!typed)
+        return;
+    if constexpr (std::invocable<Reaction>)
+        reaction();
+    else
         reaction(*typed);
-}
-
-// Runs the reaction whose parameter is of the event's type, if there is one.
-template <class... Reactions>
-void React(FluxEvent event, const Reactions&... reactions)
-{
-    (ReactIfOfType(event, reactions, &Reactions::operator()), ...);
 }
 
 bool IsForObservers(FluxEvent event)
@@ -47,89 +48,86 @@ void TrevanelStore::OnDispatch(FluxEvent event)
 
 void TrevanelStore::OnGameRequest(FluxEvent event)
 {
-    React(
-        event, [&](const StartClassicGameEvent& start) { OnClassicGameRequestReceived(start.Difficulty, start.Coins); },
-        [&](const StartNumberedDealEvent& start) { OnNumberedDealGameRequestReceived(start.DealNumber); },
-        [&](const UserSetDifCategoryEvent& choice) { SetUserCategory(choice.Category); },
-        [&](const StartDailyGameEvent& start) { StartDailyGame(start.Date); },
-        [&](const StartNextDailyGameEvent& start) {
-            StartRoutine(m_NextDailyHandle, IfRunning::Abort, DoStartNextDailyGame(start.Current));
-        },
-        [&](const StarGoalEvent& start) { StartGoal(*start.Goal); }, [&](const RestartGameEvent&) { RestartGame(); },
-        [&](const ReplayGameEvent&) { ReplayGame(); }, [&](const ContinueClassicGameEvent&) { ContinueClassicGame(); },
-        [&](const ContinueDailyGameEvent&) { m_GameManager = &DailyGameManager(); });
+    On<StartClassicGameEvent>(event,
+                              [&](const auto& start) { OnClassicGameRequestReceived(start.Difficulty, start.Coins); });
+    On<StartNumberedDealEvent>(event, [&](const auto& start) { OnNumberedDealGameRequestReceived(start.DealNumber); });
+    On<UserSetDifCategoryEvent>(event, [&](const auto& choice) { SetUserCategory(choice.Category); });
+    On<StartDailyGameEvent>(event, [&](const auto& start) { StartDailyGame(start.Date); });
+    On<StartNextDailyGameEvent>(event, [&](const auto& start) {
+        StartRoutine(m_NextDailyHandle, IfRunning::Abort, DoStartNextDailyGame(start.Current));
+    });
+    On<StarGoalEvent>(event, [&](const auto& start) { StartGoal(*start.Goal); });
+    On<RestartGameEvent>(event, [&] { RestartGame(); });
+    On<ReplayGameEvent>(event, [&] { ReplayGame(); });
+    On<ContinueClassicGameEvent>(event, [&] { ContinueClassicGame(); });
+    On<ContinueDailyGameEvent>(event, [&] { SetGameManager(DailyGameManager()); });
 }
 
 void TrevanelStore::OnBoardEvent(FluxEvent event, GameBoard& board)
 {
-    React(
-        event, [&](const CardPushedToPileEvent& pushed) { board.OnCardPushedToPile(pushed.Card, pushed.Pile); },
-        [&](const ChangeScoreEvent& change) { board.ChangeScore(change.ScoreAction); },
-        [&](const GameWonEvent&) { StartRoutine(m_WinHandle, IfRunning::Abort, ShowWinAnimation()); },
-        [&](const UseUndoEvent&) {
-            board.RestoreToLastState();
-            AudioManager::Instance().PlayAudioClip(AudioConstants::Undo);
-            AnalyticsManager::LogEvent(AnalyticsEvent::USE_UNDO);
-        },
-        [&](const UseHintEvent&) {
-            board.ShowHint(false);
-            AudioManager::Instance().PlayAudioClip(AudioConstants::Hint);
-            AnalyticsManager::LogEvent(AnalyticsEvent::USE_HINT);
-        },
-        [&](const UseAutoCompleteEvent&) { board.AutoComplete(); },
-        [&](const UseMagicWandEvent& use) { UseMagicWand(use, board); },
-        [&](const ForceNewHintsEvent&) { board.GenerateNewHints(); });
+    On<CardPushedToPileEvent>(event, [&](const auto& pushed) { board.OnCardPushedToPile(pushed.Card, pushed.Pile); });
+    On<ChangeScoreEvent>(event, [&](const auto& change) { board.ChangeScore(change.ScoreAction); });
+    On<GameWonEvent>(event, [&] { StartRoutine(m_WinHandle, IfRunning::Abort, ShowWinAnimation()); });
+    On<UseUndoEvent>(event, [&] {
+        board.RestoreToLastState();
+        AudioManager::Instance().PlayAudioClip(AudioConstants::Undo);
+        AnalyticsManager::LogEvent(AnalyticsEvent::USE_UNDO);
+    });
+    On<UseHintEvent>(event, [&] {
+        board.ShowHint(false);
+        AudioManager::Instance().PlayAudioClip(AudioConstants::Hint);
+        AnalyticsManager::LogEvent(AnalyticsEvent::USE_HINT);
+    });
+    On<UseAutoCompleteEvent>(event, [&] { board.AutoComplete(); });
+    On<UseMagicWandEvent>(event, [&](const auto& use) { UseMagicWand(use, board); });
+    On<ForceNewHintsEvent>(event, [&] { board.GenerateNewHints(); });
 }
 
 void TrevanelStore::OnSettingEvent(FluxEvent event)
 {
-    React(
-        event,
-        [&](const ChangeLanguageEvent& change) {
-            Vurl::SetLanguageCode(change.IsoCode);
-            LocalizationManager::Instance().ChangeLanguage(Vurl::LanguageCode());
-            IScreens::Instance().RefreshScreens();
-        },
-        [&](const ChangeMusicEvent& change) { SetMusic(change.On); },
-        [&](const ChangeSoundEvent& change) { Vurl::SetSoundsOn(change.On); },
-        [&](const ChangeTimeSettingEvent& change) { Vurl::SetTimeOn(change.On); },
-        [&](const ChangeScoreSettingEvent& change) { Vurl::SetScoreOn(change.On); },
-        [&](const ChangeMovesSettingEvent& change) { Vurl::SetMovesOn(change.On); },
-        [&](const ChangeHandSettingEvent& change) { Vurl::SetLeftHanded(change.On); },
-        [&](const ChangeAutoHintSettingEvent& change) {
-            Vurl::SetAutoHint(change.On);
-            if (m_CurrentBoard)
-                m_CurrentBoard->SetAutoHint(change.On);
-        },
-        [&](const ChangeTrevanelLeftSetting& change) {
-            if (change.On == Vurl::EmptyCellsLeft())
-                return;
-            Vurl::SetEmptyCellsLeft(change.On);
-            if (m_CurrentBoard)
-                m_CurrentBoard->UpdateTopPilePositions();
-        });
+    On<ChangeLanguageEvent>(event, [&](const auto& change) {
+        Vurl::SetLanguageCode(change.IsoCode);
+        LocalizationManager::Instance().ChangeLanguage(Vurl::LanguageCode());
+        IScreens::Instance().RefreshScreens();
+    });
+    On<ChangeMusicEvent>(event, [&](const auto& change) { SetMusic(change.On); });
+    On<ChangeSoundEvent>(event, [&](const auto& change) { Vurl::SetSoundsOn(change.On); });
+    On<ChangeTimeSettingEvent>(event, [&](const auto& change) { Vurl::SetTimeOn(change.On); });
+    On<ChangeScoreSettingEvent>(event, [&](const auto& change) { Vurl::SetScoreOn(change.On); });
+    On<ChangeMovesSettingEvent>(event, [&](const auto& change) { Vurl::SetMovesOn(change.On); });
+    On<ChangeHandSettingEvent>(event, [&](const auto& change) { Vurl::SetLeftHanded(change.On); });
+    On<ChangeAutoHintSettingEvent>(event, [&](const auto& change) {
+        Vurl::SetAutoHint(change.On);
+        if (m_CurrentBoard)
+            m_CurrentBoard->SetAutoHint(change.On);
+    });
+    On<ChangeTrevanelLeftSetting>(event, [&](const auto& change) {
+        if (change.On == Vurl::EmptyCellsLeft())
+            return;
+        Vurl::SetEmptyCellsLeft(change.On);
+        if (m_CurrentBoard)
+            m_CurrentBoard->UpdateTopPilePositions();
+    });
 }
 
 void TrevanelStore::OnPlayerEvent(FluxEvent event)
 {
-    React(
-        event,
-        [&](const AddCoinsEvent& add) {
-            Vurl::AddCoins(add.Amount);
-            IScreens::Instance().RefreshScreens();
-        },
-        [&](const AddMagicWandEvent& add) { Vurl::AddWands(add.Amount); },
-        [&](const ThemeSelectedEvent& selected) { OnThemeSelected(selected); },
-        [&](const UserRatedAppEvent& rating) {
-            Vurl::SetRateStars(rating.Stars);
-            AnalyticsManager::LogEvent(AnalyticsEvent::APPRATER_GIVEN, {{AnalyticsParam::VALUE, rating.Stars}});
-        },
-        [&](const RegisterOpenParamsEvent& message) { ReceiveAppMessage(message.Params); });
+    On<AddCoinsEvent>(event, [&](const auto& add) {
+        Vurl::AddCoins(add.Amount);
+        IScreens::Instance().RefreshScreens();
+    });
+    On<AddMagicWandEvent>(event, [&](const auto& add) { Vurl::AddWands(add.Amount); });
+    On<ThemeSelectedEvent>(event, [&](const auto& selected) { OnThemeSelected(selected); });
+    On<UserRatedAppEvent>(event, [&](const auto& rating) {
+        Vurl::SetRateStars(rating.Stars);
+        AnalyticsManager::LogEvent(AnalyticsEvent::APPRATER_GIVEN, {{AnalyticsParam::VALUE, rating.Stars}});
+    });
+    On<RegisterOpenParamsEvent>(event, [&](const auto& message) { ReceiveAppMessage(message.Params); });
 }
 
 void TrevanelStore::UseMagicWand(const UseMagicWandEvent& event, GameBoard& board)
 {
-    if (!board.GameState() || !board.IsPlayable())
+    if (!board.IsPlayable())
         return;
     if (Vurl::MagicWands() < 1) {
         AnalyticsManager::LogEvent(AnalyticsEvent::CLICKED_WAND_NO_WANDS);

@@ -30,7 +30,6 @@ int DifficultyOf(UserDifCategory category)
 
 void TrevanelStore::OnClassicGameRequestReceived(int difficulty, int coins)
 {
-    m_WinHandle.Kill();
     SwitchToMode(ClassicGameManager());
     if (difficulty != m_ClassicGameManager->LastDifficulty())
         LeaveCampaign();
@@ -41,7 +40,6 @@ void TrevanelStore::OnClassicGameRequestReceived(int difficulty, int coins)
 
 void TrevanelStore::OnNumberedDealGameRequestReceived(int dealNumber)
 {
-    m_WinHandle.Kill();
     SwitchToMode(ClassicGameManager());
     LeaveCampaign();
     m_ClassicGameManager->StartNewNumberedDeal(dealNumber);
@@ -70,7 +68,7 @@ void TrevanelStore::StartDailyGame(DateTime date)
 Routine TrevanelStore::DoStartNextDailyGame(DateTime from)
 {
     ForfeitGameInProgress();
-    m_GameManager = &DailyGameManager();
+    SetGameManager(DailyGameManager());
     m_DailyGameManager->StartNewGame(m_DailyGameManager->FindNextUnsolvedDay(from));
     StartNewGame(false);
     // Holds the handle, so that a second request in this frame is dropped.
@@ -83,7 +81,7 @@ void TrevanelStore::StartGoal(const AGoal& goal)
         return;
     if (m_GameManager != &GoalsGameManager())
         OnCurrentBoardFailed(false);
-    m_GameManager = &GoalsGameManager();
+    SetGameManager(GoalsGameManager());
     if (IsGameInProgress() && goal.Id() == m_GoalsGameManager->CurrentGoalID())
         return ContinueGame(false);
 
@@ -98,7 +96,7 @@ void TrevanelStore::RestartGame()
 {
     OnCurrentBoardFailed(true);
     if (IsGameManagerReady())
-        ResetToStart(*m_GameManager->GameState());
+        m_GameManager->GameState()->Reset(Vurl::EmptyCells());
     else if (m_GameManager == &ClassicGameManager())
         m_ClassicGameManager->StartNewGame(0);
     else if (m_GameManager == &DailyGameManager())
@@ -116,7 +114,7 @@ void TrevanelStore::ReplayGame()
 {
     if (!IsGameManagerReady())
         return;
-    ResetToStart(*m_GameManager->GameState());
+    m_GameManager->GameState()->Reset(Vurl::EmptyCells());
     StartNewGame(false);
 }
 
@@ -124,7 +122,7 @@ void TrevanelStore::ContinueClassicGame()
 {
     if (!m_ClassicGameManager->GameState())
         return;
-    m_GameManager = &ClassicGameManager();
+    SetGameManager(ClassicGameManager());
     ContinueGame(false);
 }
 
@@ -132,7 +130,7 @@ void TrevanelStore::ContinueClassicGame()
 void TrevanelStore::SwitchToMode(IGameManager& mode)
 {
     OnCurrentBoardFailed(false);
-    m_GameManager = &mode;
+    SetGameManager(mode);
     OnCurrentBoardFailed(false);
 }
 
@@ -154,8 +152,7 @@ void TrevanelStore::OnCurrentBoardFailed(bool isReplay)
         BookGame(game, false);
         LogPlayedGamesToAdjust();
     }
-    m_GameManager->OnBoardFailed(isReplay);
-    GoalsManager::Instance().OnGameAborted();
+    GiveUpGame(isReplay);
 }
 
 // Unlike OnCurrentBoardFailed, it books the loss however little was played.
@@ -164,31 +161,41 @@ void TrevanelStore::ForfeitGameInProgress()
     if (!IsGameInProgress())
         return;
     BookGame(*m_GameManager->GameState(), false);
-    m_GameManager->OnBoardFailed(false);
+    GiveUpGame(false);
 }
 
-// The mode's game has just changed, so a flow that still runs for the one before gives way.
+void TrevanelStore::GiveUpGame(bool isReplay)
+{
+    m_GameManager->OnBoardFailed(isReplay);
+    GoalsManager::Instance().OnGameAborted();
+}
+
 void TrevanelStore::StartNewGame(bool coldStart)
 {
-    m_ContinueGameHandle.Kill();
-    StartRoutine(m_StartGameHandle, IfRunning::Overwrite, DoStartNewGame(coldStart));
+    EndRunningFlows();
+    StartRoutine(m_StartGameHandle, IfRunning::Abort, DoStartNewGame(coldStart));
 }
 
 void TrevanelStore::ContinueGame(bool coldStart)
 {
+    EndRunningFlows();
+    StartRoutine(m_ContinueGameHandle, IfRunning::Abort, DoContinueGame(coldStart));
+}
+
+// The game has just changed, so whatever still runs for the one before gives way.
+void TrevanelStore::EndRunningFlows()
+{
     m_StartGameHandle.Kill();
-    StartRoutine(m_ContinueGameHandle, IfRunning::Overwrite, DoContinueGame(coldStart));
+    m_ContinueGameHandle.Kill();
+    m_WinHandle.Kill();
 }
 
 Routine TrevanelStore::DoStartNewGame(bool coldStart)
 {
-    const std::shared_ptr<GameState> game = m_GameManager->GameState();
-    co_await ClearTable();
     // The automatic hint is for the first game only.
     if (m_StatsData.TotalGames() == 1)
         Vurl::SetAutoHint(false);
-    m_CurrentBoard->Init(game);
-    m_CurrentBoard->CreateCards();
+    co_await SetUpBoard(m_GameManager->GameState());
     m_CurrentBoard->DealCards();
     co_await NextFrame();
 
@@ -212,10 +219,8 @@ Routine TrevanelStore::DoContinueGame(bool coldStart)
     const bool resumes = m_GameManager->CanBeContinued() && game->State() != GameBoardState::AutoCompleting
                          && game->State() != GameBoardState::Completed;
     if (!resumes)
-        ResetToStart(*game);
-    co_await ClearTable();
-    m_CurrentBoard->Init(game);
-    m_CurrentBoard->CreateCards();
+        game->Reset(Vurl::EmptyCells());
+    co_await SetUpBoard(game);
     if (!resumes) {
         m_CurrentBoard->DealCards();
     } else if (m_CurrentBoard->LoadGameState(game)) {
@@ -230,15 +235,16 @@ Routine TrevanelStore::DoContinueGame(bool coldStart)
     GiveAvailableGift();
 }
 
-Routine TrevanelStore::ClearTable()
+// The cards are left waiting in the deck.
+Routine TrevanelStore::SetUpBoard(std::shared_ptr<GameState> game)
 {
-    if (m_CurrentBoard) {
-        m_CurrentBoard->ReleaseObjects();
-        co_return;
+    if (!m_CurrentBoard) {
+        co_await Until([this] { return m_BoardTemplate != nullptr; });
+        m_CurrentBoard = Engine::Current().GetScenes().Instantiate(*m_BoardTemplate).Get<GameBoard>();
+        co_await NextFrame();
     }
-    co_await Until([this] { return m_BoardTemplate != nullptr; });
-    m_CurrentBoard = Engine::Current().GetScenes().Instantiate(*m_BoardTemplate).Get<GameBoard>();
-    co_await NextFrame();
+    m_CurrentBoard->Init(game);
+    m_CurrentBoard->CreateCards();
 }
 
 } // namespace Zelmorant::Trevanel

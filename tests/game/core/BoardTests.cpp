@@ -237,12 +237,18 @@ TEST_F(BoardTest, ADamagedGameIsReportedAndDealtAgain)
     board.Piles[0].Pop();
     lostCard.BoardStates()[0] = Snapshot(board);
 
-    for (const GameState& damaged : {wildCells, lostCard}) {
+    GameState alreadyWon = Saved();
+    alreadyWon.SetLiveBoard(Snapshot({.Piles = MakePosition({.Foundations = "KC KD KH KS"}).ToPiles()}));
+
+    // The setting that the new deal follows comes from a file too.
+    Vurl::SetEmptyCells(99);
+    for (const GameState& damaged : {wildCells, lostCard, alreadyWon}) {
         EXPECT_FALSE(Resume(damaged));
         EXPECT_THAT(TakeCrashReports(), ElementsAre(HasSubstr("damaged")));
         Player().Settle();
         EXPECT_EQ(Board().Piles(), Deals::Deck(1).Deal());
-        EXPECT_EQ(State().Moves(), 0);
+        EXPECT_EQ(Saved().Moves(), 0);
+        EXPECT_TRUE(Saved().HasSoundPositions());
     }
 }
 
@@ -331,6 +337,13 @@ TEST_F(BoardTest, TheWandKeepsTheStateThatItsMoveBringsAbout)
         RunFor(3);
         EXPECT_EQ(State().State(), state);
     }
+
+    // Quick play takes the place of the offer to auto-complete, so it must finish what the wand has sorted.
+    Vurl::SetQuickPlay(true);
+    Lay(kNearlySorted);
+    Board().MagicWand(0);
+    RunFor(5);
+    EXPECT_EQ(State().State(), GameBoardState::Completed);
 }
 
 TEST_F(BoardTest, TheWandWaitsForItsExplanationAndChecksAgainAfterADelay)

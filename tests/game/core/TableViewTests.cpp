@@ -170,14 +170,30 @@ TEST_F(TableViewTest, TheCelebrationWaitsForTheLevelBarAndTheLevelUpScreen)
     EXPECT_FALSE(celebration.IsShowing());
     EXPECT_THAT(m_Screens->Shown, IsEmpty());
 
+    // The first win after a reset of the statistics.
+    celebration.Show(XPState(30), XPState(1), 10, 10);
+    RunFor(5, 0.1);
+    EXPECT_THAT(m_Screens->Shown, IsEmpty());
+
     celebration.Show(XPState(2), XPState(3), 10, 60);
     RunFor(10, 0.1);
     EXPECT_TRUE(celebration.IsShowing());
-    EXPECT_THAT(m_Screens->LevelBars, ElementsAre("2 -> 2", "2 -> 3"));
+    EXPECT_THAT(m_Screens->LevelBars, ElementsAre("2 -> 2", "11 -> 2", "2 -> 3"));
     EXPECT_EQ(m_Screens->LastLevelUp.value().EndCoins, 60);
     m_Screens->Close();
     RunFor(1);
     EXPECT_FALSE(celebration.IsShowing() || celebration.Find("Root").IsActive());
+}
+
+TEST_F(TableViewTest, DebugBoundsFrameTheirBoxAndGoAway)
+{
+    Deal(1);
+    PileView& pile = Board().GetPileView(PileType::Reserve, 0);
+    pile.DrawBounds(Rect::Around({}, {2, 3}), 1);
+    RunFor(0.9);
+    EXPECT_NEAR(pile.Find("Edge").WorldPosition().X, -1, 1e-3);
+    RunFor(0.2);
+    EXPECT_FALSE(pile.Object().TryFind("Edge"));
 }
 
 TEST_F(TableViewTest, TheMascotHasEveryActAndHidesAgain)

@@ -243,6 +243,25 @@ TEST_F(StoreTest, AWinLeadsThroughItsScreensAndANewGameCutsThemShort)
     EXPECT_EQ(Stats().GamesWon, 2);
     // The replayed deal was not that of the campaign's next step.
     EXPECT_EQ(Classic().CampaignIdx(), 0);
+
+    // A push message can lead to the calendar in the middle of the celebration.
+    FinishGame();
+    StartGame(StartDailyGameEvent{.Date = {2026, 3, 2}});
+    RunFor(15);
+    EXPECT_THAT(m_Screens->Shown, IsEmpty());
+}
+
+TEST_F(StoreTest, AGoalGameGivenUpForAnotherBreaksARunOfWins)
+{
+    using enum EGoalIdentifier;
+    BootIntoGame();
+    GoalsManager& goals = GoalsManager::Instance();
+    goals.Debug_GenerateGoals(*Play(WinGamesInSequence).Goal, *Play(WinGames).Goal, *Play(UseMagicWands).Goal);
+    FinishGame();
+    StartGame(Play(WinDifficultyHard));
+    EXPECT_EQ(goals.CurrentGoals().front()->CurrentCount(), 1);
+    StartGame(Play(WinDifficultyEasy));
+    EXPECT_EQ(goals.CurrentGoals().front()->CurrentCount(), 0);
 }
 
 TEST_F(StoreTest, CrashKeysDescribeTheTable)

@@ -79,6 +79,13 @@ const BoardLayoutData* BoardLayout::GetLayout(DeviceRatio ratio) const
     return found == m_Layouts.end() ? nullptr : &*found;
 }
 
+BoardLayout BoardLayout::Turned(ScreenOrientation orientation) const
+{
+    BoardLayout turned = *this;
+    turned.m_Orientation = orientation;
+    return turned;
+}
+
 const BoardLayoutSettings& BoardLayout::Settings() const
 {
     return m_Orientation == ScreenOrientation::LandscapeLeft ? m_CurData.LandscapeSettings : m_CurData.PortraitSettings;

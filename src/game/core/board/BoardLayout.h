@@ -55,6 +55,9 @@ public:
     void Init();
     void Init(DeviceRatio ratio, ScreenOrientation orientation);
     const BoardLayoutData* GetLayout(DeviceRatio ratio) const;
+    const BoardLayoutData* GetLayout() const { return GetLayout(DeviceUtils::Instance().DeviceRatio()); }
+    // The selected layout as it would be with the device held another way.
+    BoardLayout Turned(ScreenOrientation orientation) const;
 
     int TableauWidth() const { return m_TableauWidth; }
     int TableauHeight() const { return m_TableauHeight; }
@@ -63,8 +66,10 @@ public:
 
     // Larger than the layout says on a screen so narrow that it would cut off the outer columns.
     float GetCameraSize() const;
+    float GetCameraSize(ScreenOrientation orientation) const { return Turned(orientation).GetCameraSize(); }
     BoardBounds GetBounds() const { return Settings().Bounds; }
     Vec2 GetDealPosition() const { return Settings().DealPosition; }
+    Vec2 GetDealPosition(ScreenOrientation orientation) const { return Turned(orientation).GetDealPosition(); }
 
     // A tableau slot is numbered column * TableauHeight + row, any other slot by its pile.
     Vec2 GetCardPosition(PileType pile, int cardIndex, bool invert, bool extraSpace) const;

@@ -66,7 +66,7 @@ void GameBoard::Init(std::shared_ptr<Trevanel::GameState> gameState)
     ++m_GameNumber;
     m_GameState = std::move(gameState);
     // A reserve count from a damaged file must not build the table; LoadGameState deals with it.
-    m_Position = Position(std::clamp(m_GameState->Trevanels(), kMinReserveCount, kMaxReserveCount));
+    m_Position = Position(ClampReserveCount(m_GameState->Trevanels()));
     m_LastMove = m_LastMoveBeforeLast = {};
     m_FoundationsEntry.clear();
     m_ClearedColumns.assign(Tableaus, false);
@@ -80,20 +80,15 @@ void GameBoard::Init(std::shared_ptr<Trevanel::GameState> gameState)
 
 void GameBoard::ReleaseObjects()
 {
-    EndAllRoutines();
+    // Nothing that belongs to one game may go on to act on the next.
+    EndHintDisplay();
+    KillRoutines();
     m_DragCards.clear();
     for (const Ref<CardView>& view : std::exchange(m_Cards, {}) | std::views::values)
         view->Release();
     for (const Ref<PileView>& view : std::exchange(m_Piles, {}) | std::views::values | std::views::join)
         view->Release();
     Object().SetAlpha(1);
-}
-
-// Nothing that belongs to one game may go on to act on the next.
-void GameBoard::EndAllRoutines()
-{
-    EndHintDisplay();
-    KillRoutines();
 }
 
 void GameBoard::InitPiles()

@@ -1,7 +1,7 @@
 // The game on the table: it plays on a GameState by the rules in model/, and shows the result through card and pile
 // views. The app store makes one from the template "game/GameBoard" and uses it for every game:
 //
-//     ReleaseObjects(); Init(state); CreateCards(); then DealCards() or LoadGameState(state)
+//     Init(state); CreateCards(); then DealCards() or LoadGameState(state)
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -31,7 +31,8 @@ public:
     static constexpr int Foundations = kFoundationCount;
     static constexpr int MaxMoves = kMaxHintMoves;
 
-    // Setting up. The board shares the record with its game mode, so the mode may drop it at any time.
+    // Setting up. Init first releases the game before. The board shares the record with its game mode, so the mode
+    // may drop it at any time.
     void Init(std::shared_ptr<Trevanel::GameState> gameState);
     void CreateCards();
     void DealCards();
@@ -76,6 +77,8 @@ public:
     const std::vector<bool>& ClearedColumns() const { return m_ClearedColumns; }
     // Whether taps and drags are taken now.
     bool IsPlayable() const;
+    // The move that a tap on the card would make, by the player's settings.
+    std::optional<Move> GetClickMove(const Card& card) const;
     std::string ToString() const;
 
     // The views must exist.
@@ -86,7 +89,6 @@ public:
 private:
     // GameBoard.cpp
     void OnWake() override;
-    void EndAllRoutines();
     void InitPiles();
     void CreatePileView(const Pile& pile);
     void CreateCardView(const Card& card);
@@ -98,6 +100,7 @@ private:
     // GameBoardMoves.cpp
     void ExecuteMove(Move move);
     void RememberMove(Move move);
+    void NoteProgress(const Pile& source, const Pile& target);
     void MoveCardViews(std::span<const Card> cards);
     void CountMove();
     BoardState CaptureState() const;
@@ -111,6 +114,7 @@ private:
 
     // GameBoardAutoPlay.cpp
     Routine DoAutoComplete();
+    void StartQuickPlay();
     Routine ExecuteQuickPlay();
     bool CanUseMagicWand() const;
     Routine DoMagicWand(float delay);

@@ -124,6 +124,12 @@ Routine GameBoard::DoAutoComplete()
     OnBoardCompleted();
 }
 
+void GameBoard::StartQuickPlay()
+{
+    if (Vurl::QuickPlay() && IsPlayable())
+        StartRoutine(m_QuickPlayHandle, IfRunning::Overwrite, ExecuteQuickPlay());
+}
+
 // One step. The move that it makes starts the next.
 Routine GameBoard::ExecuteQuickPlay()
 {
@@ -177,6 +183,9 @@ Routine GameBoard::DoMagicWand(float delay)
     if (m_GameState->State() == GameBoardState::MagicWand)
         SetState(GameBoardState::Playing);
     SaveGame();
+    // A sorted board makes no offer to auto-complete while quick play can finish it.
+    if (m_GameState->State() == GameBoardState::Sorted)
+        StartQuickPlay();
 }
 
 Routine GameBoard::ExplainMagicWand()
@@ -196,10 +205,8 @@ void GameBoard::PlayWandMove(const Card& card, int foundation)
     SaveState();
     Pile& target = m_Position.Foundations[foundation];
     AddCardToPile(card, target);
-    if (card.PileType() == PileType::Tableau && m_Position.Tableaus[card.PileID()].IsEmpty())
-        m_ClearedColumns[card.PileID()] = true;
+    NoteProgress(m_Position.GetPile(card.PileType(), card.PileID()), target);
     RememberMove(Move::Get(MoveType::MagicWand, card.PileID(), foundation, 1));
-    m_FoundationsEntry.push_back(*target.GetTopCard());
 
     GetCardView(card.ID()).PlayWandFXAnimation();
     AudioManager::Instance().PlayAudioClip(AudioConstants::CardMove);

@@ -13,12 +13,17 @@
 
 namespace Zelmorant::Trevanel {
 
+std::optional<Move> GameBoard::GetClickMove(const Card& card) const
+{
+    const auto priority = Vurl::EmptyCellsPriorityTableau() ? EmptyPilePriority::Tableau : EmptyPilePriority::Reserve;
+    return Trevanel::GetClickMove(m_Position, card, priority);
+}
+
 void GameBoard::OnCardClicked(CardView& view)
 {
     StartTimer();
     StopHint();
-    const auto priority = Vurl::EmptyCellsPriorityTableau() ? EmptyPilePriority::Tableau : EmptyPilePriority::Reserve;
-    if (const std::optional<Move> move = GetClickMove(m_Position, view.Card(), priority)) {
+    if (const std::optional<Move> move = GetClickMove(view.Card())) {
         AudioManager::Instance().PlayAudioClip(AudioConstants::CardPickup);
         ExecuteMove(*move);
     }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <stdexcept>
 #include <utility>
 
 #include <fmt/format.h>
@@ -29,15 +30,12 @@ void GameBoard::ExecuteMove(Move move)
 
     const MoveResult result = ApplyMove(m_Position, move, SendCardPushedToPile);
     m_ForbiddenMoves.Update(move, result.CanGoBack);
-    if (move.GetFromPile() == PileType::Tableau && m_Position.Tableaus[move.From].IsEmpty())
-        m_ClearedColumns[move.From] = true;
 
     const Pile& target = m_Position.GetPile(move.GetToPile(), move.To);
+    NoteProgress(m_Position.GetPile(move.GetFromPile(), move.From), target);
     MoveCardViews(target.PeekFromSize(move.Size));
     CountMove();
-    if (target.Type() == PileType::Foundation)
-        m_FoundationsEntry.push_back(*target.GetTopCard());
-    else
+    if (target.Type() != PileType::Foundation)
         AudioManager::Instance().PlayAudioClip(AudioConstants::CardMove);
 
     IBoardHost::Instance().OnUpdateGoals(*this, EGoalUpdateTrigger::OnCardPlay);
@@ -45,14 +43,22 @@ void GameBoard::ExecuteMove(Move move)
     CheckBoardStatus();
     SaveGame();
 
-    if (Vurl::QuickPlay() && IsPlayable())
-        StartRoutine(m_QuickPlayHandle, IfRunning::Overwrite, ExecuteQuickPlay());
+    StartQuickPlay();
     TNDispatcher::Instance().Dispatch(BoardChangedEvent{});
 }
 
 void GameBoard::RememberMove(Move move)
 {
     m_LastMoveBeforeLast = std::exchange(m_LastMove, move);
+}
+
+// Keeps the two lists that the goals read, once cards have gone from the one pile to the other.
+void GameBoard::NoteProgress(const Pile& source, const Pile& target)
+{
+    if (source.Type() == PileType::Tableau && source.IsEmpty())
+        m_ClearedColumns[source.ID()] = true;
+    if (target.Type() == PileType::Foundation)
+        m_FoundationsEntry.push_back(*target.GetTopCard());
 }
 
 void GameBoard::MoveCardViews(std::span<const Card> cards)
@@ -148,6 +154,8 @@ void GameBoard::RestartDamagedGame()
     AnalyticsManager::LogException(std::runtime_error(
         fmt::format("[GAMEBOARD] LOAD GAME STATE - The saved position of deal {} is damaged.", m_GameState->DealID())));
     m_GameState->Reset(Vurl::EmptyCells());
+    // Otherwise the file would be reported again at every start, until a move is made.
+    IBoardHost::Instance().SaveGame();
     Init(m_GameState);
     CreateCards();
     DealCards();
@@ -155,10 +163,8 @@ void GameBoard::RestartDamagedGame()
 
 void GameBoard::CheckCardStatus()
 {
-    const int capacity = (GetPileFreeCount(m_Position, PileType::Reserve) + 1)
-                         << GetPileFreeCount(m_Position, PileType::Tableau);
     for (const Pile& tableau : m_Position.Tableaus) {
-        const int buried = tableau.GetSize() - std::min(tableau.SortedSize(), capacity);
+        const int buried = tableau.GetSize() - std::min(tableau.SortedSize(), GetMaxMoveSize(m_Position, tableau));
         for (const Card& card : tableau.Cards())
             GetCardView(card.ID()).SetCardMovable(card.Index() > buried);
     }

@@ -19,4 +19,7 @@ private:
     std::vector<BoardState> m_States;
 };
 
+// A card needs no record of its own: it is saved with its pile.
+struct CardData {};
+
 } // namespace Zelmorant::Trevanel

@@ -28,14 +28,17 @@ void GameState::Reset(int reserveCount)
     GameState fresh(m_DealID, m_DealType, m_Difficulty, m_RewardCoins);
     fresh.m_Progress = GameProgressState::Playing;
     fresh.m_State = GameBoardState::Playing;
-    fresh.m_Trevanels = reserveCount;
+    fresh.m_Trevanels = ClampReserveCount(reserveCount);
     fresh.m_TimeStamp = m_TimeStamp;
     *this = std::move(fresh);
 }
 
 bool GameState::HasSoundPositions() const
 {
-    const auto isSound = [this](const Snapshot& snapshot) { return snapshot->ToPosition(m_Trevanels).has_value(); };
+    const auto isSound = [this](const Snapshot& snapshot) {
+        const std::optional<Position> position = snapshot->ToPosition(m_Trevanels);
+        return position && !position->IsWon();
+    };
     return IsValidReserveCount(m_Trevanels) && (!m_LiveBoard || isSound(*m_LiveBoard))
            && std::ranges::all_of(m_BoardStates, isSound);
 }

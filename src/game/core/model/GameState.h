@@ -26,10 +26,10 @@ public:
     GameState() = default;
     GameState(int dealID, UI::DealType dealType, int difficulty, int coins);
 
-    // Starts the same deal again, with that many reserve cells.
+    // Starts the same deal again, with that many reserve cells, or the nearest number that a table can have.
     void Reset(int reserveCount);
 
-    // False when the reserve count is out of range, or the live board or any snapshot is damaged.
+    // False when the reserve count is out of range, or the live board or any snapshot is damaged or already won.
     // A game read from a file must pass this before it is resumed.
     bool HasSoundPositions() const;
 

@@ -5,6 +5,7 @@
 #include "game/core/model/Card.h"
 #include "game/core/model/Pile.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <vector>
@@ -19,6 +20,12 @@ inline constexpr int kMaxReserveCount = 4;
 constexpr bool IsValidReserveCount(int count)
 {
     return count >= kMinReserveCount && count <= kMaxReserveCount;
+}
+
+// For a count from a file, which may be anything.
+constexpr int ClampReserveCount(int count)
+{
+    return std::clamp(count, kMinReserveCount, kMaxReserveCount);
 }
 
 struct Position {

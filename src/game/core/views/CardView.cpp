@@ -51,7 +51,7 @@ void CardView::Load(CardSuit suit, CardRank rank, Delegates delegates)
     m_Card = {suit, rank};
     m_Delegates = std::move(delegates);
     Object().SetName(ToString());
-    SetCardMovable(true);
+    Idle();
     SetSortingLayer(0);
     ResetLook(false);
 }
@@ -212,7 +212,7 @@ void CardView::PlayWandFXAnimation()
 
 bool CardView::AcceptsPointer() const
 {
-    return m_Delegates.TakesInput && m_Delegates.TakesInput() && !m_Card.IsHint() && !IsMoving();
+    return IsLoaded() && m_Delegates.TakesInput() && !m_Card.IsHint() && !IsMoving();
 }
 
 void CardView::OnPointerClick(const PointerEvent&)
@@ -241,7 +241,7 @@ void CardView::OnDrag(const PointerEvent& event)
 
 void CardView::OnEndDrag(const PointerEvent& event)
 {
-    if (std::exchange(m_IsDragging, false) && m_Delegates.OnCardEndDrag)
+    if (std::exchange(m_IsDragging, false) && IsLoaded())
         m_Delegates.OnCardEndDrag(*this, event.Cancelled);
 }
 

@@ -20,14 +20,20 @@ public:
     // Lifts a card in motion above every resting one.
     static constexpr int MoveLayer = 150;
 
+    using OnGetCardPositionDelegate = std::function<Vec2(PileType type, int pileIndex, int cardIndex)>;
+    using OnCardClickedDelegate = std::function<void(CardView&)>;
+    using OnCardBeginDragDelegate = std::function<void(CardView&)>;
+    using OnCardDragDelegate = std::function<void(CardView&, Vec2 pointer)>;
+    using OnCardEndDragDelegate = std::function<void(CardView&, bool cancelled)>;
+
     // The view's only ties to the board. Pointer positions are in the world.
     struct Delegates {
         std::function<bool()> TakesInput;
-        std::function<Vec2(PileType type, int pileIndex, int cardIndex)> OnGetCardPosition;
-        std::function<void(CardView&)> OnCardClicked;
-        std::function<void(CardView&)> OnCardBeginDrag;
-        std::function<void(CardView&, Vec2 pointer)> OnCardDrag;
-        std::function<void(CardView&, bool cancelled)> OnCardEndDrag;
+        OnGetCardPositionDelegate OnGetCardPosition;
+        OnCardClickedDelegate OnCardClicked;
+        OnCardBeginDragDelegate OnCardBeginDrag;
+        OnCardDragDelegate OnCardDrag;
+        OnCardEndDragDelegate OnCardEndDrag;
     };
 
     // For a new game: the card lies face down until it is flipped.
@@ -52,19 +58,22 @@ public:
     // Dragging. The first move after PickUp takes the card to the pointer, and to the eye it glides there.
     void PickUp();
     void MoveTransformPosition(Vec2 delta);
+    void SetTransformPosition(Vec2 position) { MoveTransformPosition(position - GetTransformPosition()); }
     Vec2 GetTransformPosition() const { return Object().WorldPosition(); }
     bool IsLifted() const;
 
     void SetSortingLayer(int layer);
     // A card that cannot be moved is dimmed.
     void SetCardMovable(bool movable);
+    void Idle() { SetCardMovable(true); }
+    void Disabled() { SetCardMovable(false); }
     bool IsMovable() const;
     bool IsFaceUp() const { return m_FaceUp; }
     void Flip();
     void Highlight();
     void PlayWandFXAnimation();
 
-    std::string ToString() const { return m_Card.Name(); }
+    std::string ToString() const { return IsLoaded() ? m_Card.Name() : "Empty_Card"; }
 
 private:
     void OnWake() override;
@@ -74,6 +83,8 @@ private:
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
 
+    // False while the view waits in its pool.
+    bool IsLoaded() const { return m_Delegates.TakesInput != nullptr; }
     bool AcceptsPointer() const;
     Vec2 Slot() const;
     void SetLifted(bool lifted);

@@ -1,15 +1,24 @@
 #include "game/core/views/PileView.h"
 
+#include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Element.h"
+#include "engine/scene/Scenes.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Panel.h"
 #include "game/core/views/CardView.h"
 #include "toolkit/essentials/SimplePool.h"
 
 #include <fmt/format.h>
 
 namespace Zelmorant::Trevanel {
+namespace {
+
+constexpr float kDebugLineWidth = 0.02f;
+constexpr int kDebugLineOrder = 2 * CardView::MoveLayer;
+
+} // namespace
 
 void PileView::Configure(const Element& element)
 {
@@ -64,6 +73,19 @@ void PileView::Highlight()
 void PileView::StopHighlight()
 {
     m_Animation->Finish();
+}
+
+void PileView::DrawBounds(Rect bounds, float delay)
+{
+    const Vec2 half = bounds.Size() / 2;
+    for (const Vec2 toEdge : {Vec2{-half.X, 0}, Vec2{half.X, 0}, Vec2{0, -half.Y}, Vec2{0, half.Y}}) {
+        SceneObject& edge = Engine::Current().GetScenes().Create("Edge", &Object());
+        edge.Add<Panel>();
+        edge.SetSize(toEdge.X == 0 ? Vec2{bounds.Width, kDebugLineWidth} : Vec2{kDebugLineWidth, bounds.Height});
+        edge.SetWorldPosition(bounds.Centre() + toEdge);
+        edge.SetSortingOrder(kDebugLineOrder);
+        edge.CallDelayed(delay, [&edge] { edge.Destroy(); });
+    }
 }
 
 std::string PileView::ToString() const

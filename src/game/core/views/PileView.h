@@ -34,6 +34,8 @@ public:
     void Highlight();
     void StopHighlight();
 
+    // For debugging: frames a box of the world for that many seconds.
+    void DrawBounds(Rect bounds, float delay);
     std::string ToString() const;
 
 private:

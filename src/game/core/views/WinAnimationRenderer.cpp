@@ -52,7 +52,8 @@ Routine WinAnimationRenderer::Celebrate(XPState currentXp, LevelUpData outcome)
     screens.HideLevelBar();
     co_await Until([&screens] { return !screens.IsLevelBarShowing(); });
 
-    if (currentXp.Lvl != outcome.XP.Lvl) {
+    // The level falls with the first win after the statistics were reset, which is nothing to celebrate.
+    if (currentXp.Lvl < outcome.XP.Lvl) {
         AudioManager::Instance().PlayAudioClip(AudioConstants::LevelUp);
         screens.ShowLevelUp(outcome);
         co_await Seconds(kScreenOpeningSeconds);

@@ -3,19 +3,9 @@
 #include "recordkeeper/Vurl.h"
 #include "toolkit/analytics/AnalyticsManager.h"
 
-#include <algorithm>
 #include <string>
 
 namespace Zelmorant::Trevanel {
-
-namespace {
-
-int ReserveCellSetting()
-{
-    return std::clamp(Vurl::EmptyCells(), kMinReserveCount, kMaxReserveCount);
-}
-
-} // namespace
 
 bool IGameManager::IsInProgress() const
 {
@@ -35,7 +25,7 @@ void GameManager::BeginGame(int dealID, DealType dealType, int difficulty, int c
 {
     m_GameState = std::make_shared<Trevanel::GameState>(dealID, dealType, difficulty, coins);
     m_GameState->SetProgress(GameProgressState::Playing);
-    m_GameState->SetTrevanels(ReserveCellSetting());
+    m_GameState->SetTrevanels(ClampReserveCount(Vurl::EmptyCells()));
     AnalyticsManager::LogEvent(AnalyticsEvent::START_GAME, DescribeGame());
 }
 
@@ -52,11 +42,6 @@ LoggerParameters GameManager::DescribeGame() const
     return {{AnalyticsParam::TYPE, EnumName(m_GameState->DealType())},
             {AnalyticsParam::ID, std::to_string(m_GameState->DealID())},
             {AnalyticsParam::DIFFICULTY, std::to_string(m_GameState->Difficulty())}};
-}
-
-void ResetToStart(GameState& game)
-{
-    game.Reset(ReserveCellSetting());
 }
 
 } // namespace Zelmorant::Trevanel

@@ -41,7 +41,4 @@ protected:
     std::shared_ptr<Trevanel::GameState> m_GameState;
 };
 
-// Makes the game's deal ready to be played from the start, with as many reserve cells as the settings now ask for.
-void ResetToStart(GameState& game);
-
 } // namespace Zelmorant::Trevanel
