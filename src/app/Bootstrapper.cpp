@@ -2,6 +2,7 @@
 
 #include "app/FirebaseManager.h"
 #include "app/StartupSteps.h"
+#include "device/Constants.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "game/flow/TrevanelStore.h"
@@ -11,18 +12,23 @@
 #include "toolkit/analytics/AnalyticsManager.h"
 #include "ui/framework/UIManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Zelmorant::Trevanel {
 namespace {
 
-constexpr char kGameScene[] = "Trevanel";
 constexpr char kProgress[] = "Progress";
 constexpr int kFrameRate = 60;
+// In seconds. The remote time-out is saved with the records, so a wild one would hold the splash at every start.
+constexpr int kLongestAdWait = 30;
 
 double RealTime()
 {
     return Engine::Current().RealTime();
 }
 
+// Before analytics is up, this reaches only the log.
 void ReportFailure(const std::string& message, const std::exception& cause, float progress)
 {
     AnalyticsManager::SetCustomKey("Bootstrap", Format("{0}", progress));
@@ -86,8 +92,7 @@ Routine Bootstrapper::InstantiateSingleton(std::string templatePath, float progr
         ShowProgress(progress);
     } catch (const std::exception& error) {
         const std::string name = templatePath.substr(templatePath.rfind('/') + 1);
-        if (AnalyticsManager::HasInstance())
-            ReportFailure("Instantiate failed " + name, error, progress);
+        ReportFailure("Instantiate failed " + name, error, progress);
         if (need == Need::Essential) {
             Engine::Current().Fail("Cannot start the " + name + ": " + error.what());
             KillRoutines();
@@ -137,7 +142,7 @@ Routine Bootstrapper::ShowColdStartAd()
     if (!Vurl::CanShowColdStartAOAD() || !AdsManager::HasInstance())
         co_return;
     AdsManager& ads = AdsManager::Instance();
-    const double deadline = RealTime() + Vurl::Ads().availability.app_open.splash_timeout;
+    const double deadline = RealTime() + std::min(Vurl::Ads().availability.app_open.splash_timeout, kLongestAdWait);
     co_await Until([&] { return ads.HasAppOpenAd() || RealTime() >= deadline; });
     if (!ads.HasAppOpenAd())
         co_return;
@@ -149,7 +154,7 @@ void Bootstrapper::LaunchGame()
 {
     Engine& engine = Engine::Current();
     try {
-        engine.GetScenes().Load(kGameScene, LoadMode::Additive);
+        engine.GetScenes().Load(Constants::SceneNameGame, LoadMode::Additive);
     } catch (const std::exception& error) {
         return engine.Fail(std::string("Cannot load the game scene: ") + error.what());
     }

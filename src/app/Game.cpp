@@ -5,6 +5,7 @@
 #include "app/LocalPushManager.h"
 #include "debug/Components.h"
 #include "device/Components.h"
+#include "device/Constants.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/core/Components.h"
 #include "game/flow/Components.h"
@@ -47,7 +48,7 @@ void StartGame(Engine& engine)
 {
     RegisterComponents(engine.GetComponents());
     engine.Provide<IScreens>(UI::MakeGameScreens());
-    engine.GetScenes().Load("Bootstrap");
+    engine.GetScenes().Load(Constants::SceneNameBootstrap);
 }
 
 } // namespace Zelmorant::Trevanel

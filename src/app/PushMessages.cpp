@@ -1,5 +1,6 @@
 #include "app/PushMessages.h"
 
+#include "device/Constants.h"
 #include "device/Namespace.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
@@ -13,12 +14,10 @@ constexpr char WANDS[] = "wands";
 constexpr char THEME_ID[] = "themeID";
 constexpr char DIFFICULTY[] = "difficulty";
 
-constexpr int kEasiest = 1;
-constexpr int kHardest = 10;
-
 int DifficultyOrAny(int asked, Random& random)
 {
-    return asked >= kEasiest && asked <= kHardest ? asked : random.Range(kEasiest, kHardest + 1);
+    using Constants::EasyDifficulty, Constants::MaxDifficulty;
+    return asked >= EasyDifficulty && asked <= MaxDifficulty ? asked : random.Range(EasyDifficulty, MaxDifficulty + 1);
 }
 
 } // namespace

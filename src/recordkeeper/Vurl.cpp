@@ -19,6 +19,7 @@ namespace RecordKeeperVurl {
 namespace {
 
 constexpr char kFileName[] = "urukai";
+constexpr char DefaultLanguageISO[] = "en";
 constexpr bool kUseChangeDetection = true;
 constexpr double kSaveIntervalSeconds = 30;
 
@@ -35,7 +36,7 @@ std::string FirstLanguage()
         return "zh-hans";
     if (code == "pt-pt")
         return "pt";
-    return LocalizationManager::Instance().IsLanguageSupported(code) ? code : "en";
+    return LocalizationManager::Instance().IsLanguageSupported(code) ? code : DefaultLanguageISO;
 }
 
 void StartFirstSession()

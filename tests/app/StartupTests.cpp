@@ -65,6 +65,14 @@ TEST_F(Startup, AFetchThatNeverEndsCostsThreeSeconds)
     EXPECT_NEAR(Engine::Current().Time(), 3.3, 0.2);
 }
 
+TEST_F(Startup, AWildTimeOutForAnAdThatNeverComesDoesNotHoldTheSplash)
+{
+    WriteServiceFile("remote_config.json",
+                     R"({"Ads":{"availability":{"app_open":{"cold_start_session":1,"splash_timeout":2000000000}}}})");
+    m_Driver.Boot();
+    EXPECT_NEAR(Engine::Current().Time(), 30.5, 0.5);
+}
+
 TEST_F(Startup, ADependencyCheckThatThrowsLeavesAGameWithoutPush)
 {
     const auto services = ScriptAppServices();

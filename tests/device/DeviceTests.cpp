@@ -6,6 +6,7 @@
 #include "tests/device/support/DeviceFixture.h"
 
 #include <climits>
+#include <cstdlib>
 
 namespace Zelmorant::Trevanel {
 namespace {
@@ -47,6 +48,19 @@ TEST_F(Device, RenamesRetiredLanguagesButNotCountries)
         EXPECT_EQ(NativeTools::GetLanguageCode(), expected);
         EXPECT_EQ(NativeTools::GetCountryCode(), "in");
     }
+}
+
+// The game has one Portuguese, which a language code with a country in it would not find.
+TEST(SystemLocale, KeepsTheCountryOutOfTheLanguage)
+{
+    const std::string before = std::getenv("LANG") ? std::getenv("LANG") : "";
+    const std::tuple<const char*, const char*, const char*> cases[]{{"pt_BR.UTF-8", "pt", "BR"}, {"C.UTF-8", "en", ""}};
+    for (const auto& [variable, language, country] : cases) {
+        setenv("LANG", variable, 1);
+        const DeviceLocale locale = DeviceLocale::OfSystem();
+        EXPECT_EQ(std::pair(locale.Language, locale.Country), std::pair(std::string(language), std::string(country)));
+    }
+    setenv("LANG", before.c_str(), 1);
 }
 
 TEST_F(Device, KeepsItsIdOverARestartAndReplacesADamagedOne)

@@ -138,6 +138,20 @@ TEST_F(Records, AMalformedTextCostsOnlyItsOwnRecord)
     EXPECT_THAT(TakeCrashReports(), ElementsAre(StartsWith("[Vurl] Failed to load Wheel")));
     EXPECT_EQ(m_Wheel.GetSaveData(), ToJson(m_Wheel.DefaultValue()));
     EXPECT_EQ(m_Count.CurrentValue(), 3);
+    EXPECT_THAT(SaveFormat::Read(DataFolder() / "urukai.dat.bad"), testing::HasSubstr("spin_multiplier"));
+}
+
+TEST_F(Records, AMalformedOwnFileIsKeptBeforeItIsReplaced)
+{
+    JsonAppRecord<RC_Item> record{{.Name = "abc", .SaveOwnFile = true}, {}};
+    DynamicPersistentDataHelper::SaveFile("{ broken", "vurl/LV_qjKGQQ");
+    m_Data = VurlData::Load("urukai");
+    m_Data.Initialize(true, {{"a", &record}}, {});
+    m_Data.Save();
+
+    EXPECT_THAT(TakeCrashReports(), ElementsAre(StartsWith("[Vurl] Failed to load abc")));
+    EXPECT_EQ(SaveFormat::Read(OwnFile()), record.GetSaveData());
+    EXPECT_EQ(SaveFormat::Read(OwnFile().string() + ".bad"), "{ broken");
 }
 
 TEST_F(Records, PlainTextsAreReadLenientlyAndWrongOnesGiveZero)

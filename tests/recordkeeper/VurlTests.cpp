@@ -315,6 +315,16 @@ TEST_F(RecordKeeper, AnOlderFileThatCannotBeReadStaysAndDoesNotCostTheOther)
     EXPECT_THAT(OlderFilesLeft(), ElementsAre("CfgData"));
 }
 
+TEST_F(RecordKeeper, OlderSettingsThatCannotBeDecodedChangeNoSetting)
+{
+    WriteOlderFiles(kOlderConfig, kOlderUser);
+    WriteFileAtomically(DataFolder() / "CfgData.dat", "rubbish");
+    Restart();
+    EXPECT_EQ(std::tuple(Vurl::EmptyCells(), Vurl::TapToMove(), Vurl::Coins()), std::tuple(4, true, 640));
+    EXPECT_THAT(OlderFilesLeft(), testing::IsEmpty());
+    EXPECT_EQ(ReadFile(DataFolder() / "CfgData.dat.bad"), "rubbish");
+}
+
 TEST_F(RecordKeeper, OlderFilesOfAGameNeverPlayedAreDroppedUncopied)
 {
     WriteOlderFiles(kOlderConfig, R"({"_Sessions":0,"_Coins":640})");

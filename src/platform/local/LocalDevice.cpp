@@ -85,11 +85,7 @@ DeviceLocale DeviceLocale::OfSystem()
     if (!preferred || !preferred->language || !std::islower(static_cast<unsigned char>(*preferred->language)))
         return {};
 
-    DeviceLocale locale{preferred->language, preferred->country ? preferred->country : ""};
-    // The one language whose texts differ by country.
-    if (locale.Language == "pt" && locale.Country == "BR")
-        locale.Language = "pt-BR";
-    return locale;
+    return {preferred->language, preferred->country ? preferred->country : ""};
 }
 
 LocalDevice::LocalDevice(const std::filesystem::path& dataFolder, DeviceLocale locale)

@@ -1,11 +1,11 @@
 #include "recordkeeper/migration/VurlMigrationHandler.h"
 
-#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "recordkeeper/Vurl.h"
 #include "recordkeeper/VurlState.h"
 #include "recordkeeper/migration/OlderRecords.h"
 #include "toolkit/analytics/AnalyticsManager.h"
+#include "toolkit/essentials/FormatFailure.h"
 
 #include <optional>
 #include <stdexcept>
@@ -17,13 +17,10 @@ namespace {
 
 using FileNames = std::vector<std::string_view>;
 
-// Both patterns take the error's message and that of its cause.
 void Report(std::string_view logPattern, std::string_view reportPattern, const std::exception& error)
 {
-    const auto* wrapped = dynamic_cast<const WrappedException*>(&error);
-    const std::string cause = wrapped ? wrapped->Cause() : "";
-    Log::Error(Format(logPattern, error.what(), cause));
-    AnalyticsManager::LogException(std::runtime_error(Format(reportPattern, error.what(), cause)));
+    Log::Error(FormatFailure(logPattern, error));
+    AnalyticsManager::LogException(std::runtime_error(FormatFailure(reportPattern, error)));
 }
 
 template <class Record>
@@ -36,6 +33,12 @@ std::optional<Record> LoadIfPresent()
         Report("[BootRC]: {0} => {1})", "[VurlMigrationHandler] Construct failed: {0} => {1}", error);
     }
     return std::nullopt;
+}
+
+// What a file that cannot be decoded loads as. Its zeros are not the player's choices.
+bool IsBlank(const ConfigData& settings)
+{
+    return ToJson(settings) == ToJson(ConfigData());
 }
 
 void Delete(const FileNames& files)
@@ -54,7 +57,7 @@ void Migrate()
         return Delete({ConfigData::kFileName, UserData::kFileName});
 
     FileNames copied{GameConfigData::kFileName};
-    if (configData && Vurl::Migrate(*configData))
+    if (configData && (IsBlank(*configData) || Vurl::Migrate(*configData)))
         copied.push_back(ConfigData::kFileName);
     if (userData && Vurl::Migrate(*userData))
         copied.push_back(UserData::kFileName);

@@ -1,5 +1,6 @@
 #include "recordkeeper/records/VurlData.h"
 
+#include "engine/Engine.h"
 #include "toolkit/analytics/AnalyticsManager.h"
 
 #include <algorithm>
@@ -10,14 +11,15 @@ namespace {
 
 constexpr char kOwnFileFolder[] = "vurl/";
 
-// False when the text was malformed, and the record holds its default.
-bool TakeSavedText(BaseRecord& record, const std::string& text)
+// False when the text was malformed: the record then holds its default, and the file is kept as a damaged copy.
+bool TakeSavedText(BaseRecord& record, const std::string& text, const std::filesystem::path& file)
 {
     try {
         record.Initialize(text);
         return true;
     } catch (const std::exception& error) {
         AnalyticsManager::LogException("[Vurl] Failed to load " + record.RecordName(), error);
+        SaveFormat::KeepDamagedCopy(file);
         record.Initialize();
         return false;
     }
@@ -76,11 +78,12 @@ void VurlData::LoadRecord(BaseRecord& record)
     record.RefreshHash(BaseRecord::kNeverSaved);
 
     if (const std::string* text = m_SaveDictionary.Find(record.RecordName())) {
-        if (TakeSavedText(record, *text) && !record.SaveOwnFile())
+        if (TakeSavedText(record, *text, FilePath()) && !record.SaveOwnFile())
             record.SetupHash();
     } else if (record.SaveOwnFile()) {
-        const std::string ownText = DynamicPersistentDataHelper::ReadFile(GetRecordOwnFileName(record));
-        if (!ownText.empty() && TakeSavedText(record, ownText))
+        const std::string ownFile = GetRecordOwnFileName(record);
+        const std::string ownText = DynamicPersistentDataHelper::ReadFile(ownFile);
+        if (!ownText.empty() && TakeSavedText(record, ownText, Engine::Current().DataFolder() / ownFile))
             record.SetupHash();
     }
 }

@@ -22,6 +22,8 @@ public:
     virtual void CrashLog(const std::string& message) = 0;
 
     bool showEventsOnConsole = true;
+    // For a sink that runs inside an editor. The game itself does not look at it.
+    bool dontSendEventsOnEditor = true;
 
 protected:
     // Echoes an event to the log: "[Class.Method][event] [name:value]...".

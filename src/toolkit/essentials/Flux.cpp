@@ -38,7 +38,7 @@ void ObserverList::Unregister(IObserver& observer)
 
 void ObserverList::Emit(FluxEvent event)
 {
-    ListExtensions::ForEachRemovalSafe(m_Entries, [&](const Entry& entry) {
+    FluxExtensions::ForEachRemovalSafe(m_Entries, [&](const Entry& entry) {
         if (entry.Lifetime.expired())
             std::erase(m_Entries, entry);
         else

@@ -1,4 +1,5 @@
-// Operations on a list that can be indexed.
+// Operations on a list that can be indexed: a walk that survives removals, a fold and a shuffle.
+// IEnumerableExtensions.h has those that suit any sequence.
 #pragma once
 
 #include "engine/Engine.h"
@@ -41,3 +42,7 @@ void Shuffle(List& list)
 }
 
 } // namespace Kestrivo::Essentials::ListExtensions
+
+namespace Kestrivo::Essentials::Flux::FluxExtensions {
+using ListExtensions::ForEachRemovalSafe;
+} // namespace Kestrivo::Essentials::Flux::FluxExtensions
