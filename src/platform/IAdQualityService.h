@@ -13,6 +13,7 @@ namespace Platform {
 
 struct AdQualitySettings {
     std::string Key;
+    std::string IosKey;
     bool MuteAds = true;
     int FullScreenLimitSeconds = 0;
 };
@@ -33,6 +34,7 @@ class IAdQualityService {
 public:
     virtual ~IAdQualityService() = default;
 
+    // For ads that the ads network mediates, with every debug switch off.
     virtual void Start(const AdQualitySettings& settings) = 0;
     virtual void Watch(WatchedFormat format, const std::string& unit) = 0;
     virtual void Unwatch(WatchedFormat format, const std::string& unit) = 0;

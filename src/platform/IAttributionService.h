@@ -24,6 +24,7 @@ class IAttributionService {
 public:
     virtual ~IAttributionService() = default;
 
+    // For production, with its log off and campaign costs included in the attribution.
     virtual void Start(const std::string& appToken) = 0;
     virtual void ReportMilestone(const std::string& token, const std::optional<Revenue>& revenue) = 0;
     virtual void ReportAdRevenue(const std::string& source, const Revenue& revenue) = 0;

@@ -8,11 +8,12 @@
 
 namespace Platform {
 
-// Knows the game by an id, and bids for named slots. It is never told where the player is.
+// Knows the game by an id, and bids for named slots.
 class ISlotBidder {
 public:
     virtual ~ISlotBidder() = default;
 
+    // Behind the ads network, with its log on, testing off and the player's location withheld.
     virtual void Start(const std::string& appId) = 0;
     virtual void SetPaused(bool paused) = 0;
     virtual BidExtra BannerExtra(const std::string& slot, Vec2 size) = 0;
@@ -24,6 +25,7 @@ class IOpenBidder {
 public:
     virtual ~IOpenBidder() = default;
 
+    // With its whole log on. Its extras never ask for test ads.
     virtual void Start(const std::string& storeUrl) = 0;
     virtual BidExtra BannerExtra() = 0;
     virtual BidExtra InterstitialExtra() = 0;

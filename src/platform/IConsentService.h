@@ -40,6 +40,12 @@ public:
 
 class ISharedPreferences {
 public:
+    // On Android, the class that reads them and its three static methods.
+    static constexpr char ANDROID_ADSMANAGER_PLUGIN[] = "com.zelmorant.adsmanager.Utils";
+    static constexpr char ANDROID_ADSMANAGER_GET_KEY_STRING[] = "getSharedPrefString";
+    static constexpr char ANDROID_ADSMANAGER_GET_KEY_INT[] = "getSharedPrefInt";
+    static constexpr char ANDROID_ADSMANAGER_DEL_KEY[] = "deleteSharedPrefString";
+
     virtual ~ISharedPreferences() = default;
 
     // An absent key reads as the empty text, or as 0.

@@ -54,9 +54,14 @@ int ReportedTime(double seconds)
                                   : 0;
 }
 
+std::string ReportScoreService::ScoreData::ToString() const
+{
+    return ToJson(*this);
+}
+
 ReportScoreService::ReportScoreService(const GameState& state, int userCat, int campaignLevel, bool success)
     : BaseServiceRequest({.Path = "/game/trevanelapp/log/score", .Tokens = TokenType::SESSION},
-                         ToJson(ScoreOf(state, userCat, campaignLevel, success)))
+                         ScoreOf(state, userCat, campaignLevel, success).ToString())
 {
 }
 

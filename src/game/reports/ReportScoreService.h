@@ -33,6 +33,8 @@ public:
         bool used_help = false;
         bool is_debug = false;
 
+        std::string ToString() const;
+
         void Fields(auto& field)
         {
             field("seed", seed);

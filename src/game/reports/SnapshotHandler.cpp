@@ -28,6 +28,7 @@ void SnapshotHandler::Refresh(FluxEvent event)
 void SnapshotHandler::Reset()
 {
     m_Snapshot.reset();
+    m_NumCards = 0;
     m_Recording = false;
     m_SnapshotTime = 0;
 }
@@ -44,7 +45,8 @@ void SnapshotHandler::OnGameStarted()
 void SnapshotHandler::OnBoardChanged()
 {
     const Position& position = m_Board->Piles();
-    if (kCardsPerDeck - position.CardsOnFoundations() != kCardsLeftAtSnapshot)
+    m_NumCards = kCardsPerDeck - position.CardsOnFoundations();
+    if (m_NumCards != kCardsLeftAtSnapshot)
         return;
     m_Snapshot = BoardSnapshot::Of(position);
     m_SnapshotTime = Engine::Current().RealTime();
@@ -65,7 +67,7 @@ void SnapshotHandler::ReportIfUnaided(const GameState& game) const
         return;
     const int time = ReportedTime(Engine::Current().RealTime() - m_SnapshotTime);
     GameServicesTracker::GetService(
-        std::make_shared<ReportSnapshotService>(*m_Snapshot, game.DealID(), time, kCardsLeftAtSnapshot, game.Moves()));
+        std::make_shared<ReportSnapshotService>(*m_Snapshot, game.DealID(), time, m_NumCards, game.Moves()));
 }
 
 } // namespace Zelmorant::Trevanel::Snapshots

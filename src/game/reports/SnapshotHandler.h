@@ -36,6 +36,7 @@ private:
     std::function<GameBoard*()> m_CurrentBoard;
     Ref<GameBoard> m_Board;
     std::optional<BoardSnapshot> m_Snapshot;
+    int m_NumCards = 0;
     bool m_Recording = false;
     double m_SnapshotTime = 0;
 };

@@ -30,7 +30,7 @@ LoggerParameter Type(NamedEnum auto status)
     return {AnalyticsParam::TYPE, EnumName(status)};
 }
 
-LoggerParameter LastError(const Advert& advert)
+LoggerParameter FormatError(const Advert& advert)
 {
     return {AnalyticsParam::ERROR, advert.ErrorCode() + " - " + advert.ErrorMessage()};
 }
@@ -49,14 +49,14 @@ void Report(const Advert& advert, State state, const FormatEvents& events)
     if (state == State::Requesting)
         log(events.Request, {Type(RESQUESTED)});
     if (state == State::RequestFailed)
-        log(events.Request, {Type(FAILED), LastError(advert), Elapsed(AnalyticsParam::TIME_FAILED, advert)});
+        log(events.Request, {Type(FAILED), FormatError(advert), Elapsed(AnalyticsParam::TIME_FAILED, advert)});
     if (state == State::Showing)
         log(events.Shown, {});
     if constexpr (!std::same_as<State, BannerState>) {
         if (state == State::Ready)
             log(events.Request, {Type(SUCCESS), Elapsed(AnalyticsParam::TIME_SUCCESS, advert)});
         if (state == State::ShowFailed)
-            log(events.ShowStatus, {LastError(advert), Type(AD_SHOW_STATUS::FAILED)});
+            log(events.ShowStatus, {FormatError(advert), Type(AD_SHOW_STATUS::FAILED)});
     }
     if constexpr (std::same_as<State, RewardedState>) {
         if (state == State::Rewarded)

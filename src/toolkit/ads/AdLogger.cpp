@@ -116,7 +116,10 @@ void AdLogger::Initialize(std::shared_ptr<IAdRequestDataProvider> adRequestDataP
 
 void AdLogger::OnUpdate()
 {
-    if (!m_Provider || Data().Requests.empty() || UtcNow() - DateTime(Data().LastUpdate) <= kUploadInterval)
+    if (!m_Provider || Data().Requests.empty())
+        return;
+    // Either way round: after an upload dated in the future the log would grow until that day.
+    if (std::chrono::abs(UtcNow() - DateTime(Data().LastUpdate)) <= kUploadInterval)
         return;
     Data().LastUpdate = UtcNow().Ticks();
     const std::string document = UploadDocument(std::exchange(Data().Requests, {}), m_Provider->GetAdjustNetworkName());

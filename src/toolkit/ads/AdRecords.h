@@ -12,8 +12,6 @@ namespace Kestrivo::Ads {
 // Every change is saved at once.
 class CMPConsentData : public PersistentDataHelper<CMPConsentData> {
 public:
-    static constexpr std::string_view kFileName = "consent_data";
-
     // Gives a new record its first date.
     void Init();
     void UpdateConsentDate(DateTime date);

@@ -15,9 +15,23 @@ namespace {
 
 constexpr float kMicrosPerUnit = 1'000'000;
 
+struct AdjustEventDef {
+    std::string Token;
+    bool Unique = false;
+
+    void Fields(auto& field)
+    {
+        field("token", Token);
+        field("unique", Unique);
+    }
+};
+
+// By the event's name.
+using AdjustEventDictionary = std::map<std::string, AdjustEventDef>;
+
 struct Tokens {
     std::string App;
-    std::map<std::string, std::string> Events; // by the event's name
+    AdjustEventDictionary Events;
 
     void Fields(auto& field)
     {
@@ -30,6 +44,19 @@ struct AdjustData : PersistentDataHelper<AdjustData> {
     std::string Network;
     std::string Campaign;
     bool Initialized = false;
+
+    void Initialize()
+    {
+        if (!std::exchange(Initialized, true))
+            Save();
+    }
+
+    void SetData(const std::string& network, const std::string& campaign)
+    {
+        Network = network;
+        Campaign = campaign;
+        Save();
+    }
 
     void Fields(auto& field)
     {
@@ -62,19 +89,16 @@ void OnAttributionChanged(const Attribution& attribution, const AdjustManager::A
         callback(std::string(Trim(attribution.Network)), std::string(Trim(attribution.Campaign)));
     AnalyticsManager::LogEvent(AnalyticsEvent::ADJUST_CAMPAIGN,
                                {{AnalyticsParam::VALUE, attribution.Network.empty() ? "none" : attribution.Network}});
-    if (std::optional<AdjustData>& data = State().Data) {
-        data->Network = attribution.Network;
-        data->Campaign = attribution.Campaign;
-        data->Save();
-    }
+    if (std::optional<AdjustData>& data = State().Data)
+        data->SetData(attribution.Network, attribution.Campaign);
 }
 
 void Track(AdjustEventEnum id, const std::optional<Revenue>& revenue)
 {
-    const auto& tokens = State().Known.Events;
-    const auto token = tokens.find(EnumName(id));
-    if (State().Started && token != tokens.end() && !token->second.empty())
-        Service().ReportMilestone(token->second, revenue);
+    const AdjustEventDictionary& events = State().Known.Events;
+    const auto event = events.find(EnumName(id));
+    if (State().Started && event != events.end() && !event->second.Token.empty())
+        Service().ReportMilestone(event->second.Token, revenue);
 }
 
 } // namespace
@@ -85,9 +109,9 @@ void AdjustManager::Initialize(AttributionCallback attributionChangedEvent, bool
     AttributionState& state = State();
     state.Known = FromJson<Tokens>(Engine::Current().GetAssets().ReadText("ads/attribution.json"));
     if (manageLocalData) {
-        state.Data = LoadOrRecreate<AdjustData>(localDataFileName, "[AdjustManager] Failed to load level data");
-        if (!std::exchange(state.Data->Initialized, true))
-            state.Data->Save();
+        state.Data =
+            LoadOrRecreate<AdjustData>(localDataFileName, "[AdjustManager] Failed to load level data: {0} -> {1}");
+        state.Data->Initialize();
     }
     state.Listener = Service().OnAttributionChanged.Subscribe(
         [callback = std::move(attributionChangedEvent)](const Attribution& to) { OnAttributionChanged(to, callback); });

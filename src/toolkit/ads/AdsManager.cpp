@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kLeastCountryWaitSeconds = 3;
 constexpr double kRewardedCheckSeconds = 0.5;
+constexpr double kAppOpenDelaySeconds = 0.5;
 
 } // namespace
 
@@ -28,6 +29,8 @@ void AdsManager::Configure(const Element& element)
             unit->Fail("names no ad format");
         AdInfo& info = m_Units[*format];
         info.Code = Trim(unit->Require("code"));
+        unit->Read("ios-code", info.iOSCode);
+        unit->Read("premium", info.IsPremium);
         unit->ReadChoice("source", info.Source, {"AdMob", "AppLovin"});
     }
 }
@@ -52,7 +55,7 @@ Routine AdsManager::InitializeAds(std::shared_ptr<IAdManagerDataProvider> dataPr
     if (mediator == MEDIATOR::ADMOB)
         Engine::Current().Service<IAdNetwork>().Start();
 
-    m_UserLVT = LoadOrRecreate<UserLVT>(UserLVT::kFileName, "[AdsManager] Failed to load the lifetime ad value");
+    m_UserLVT = LoadOrRecreate<UserLVT>(UserLVT::kFileName, "[AdsManager] Failed to load the lifetime ad value: {0}");
     SetupFormat(Banner::Current(), mediator);
     SetupFormat(Interstitial::Current(), mediator);
     SetupFormat(Rewarded::Current(), mediator);
@@ -67,10 +70,11 @@ Routine AdsManager::SetupFloors(IAdManagerDataProvider& dataProvider)
 {
     co_await Until([] { return ConsentFlow::Status() != ConsentStatus::Unknown; });
 
-    const Clock& clock = Engine::Current().GetClock();
+    // Not by the wall clock: setting that back meanwhile would hold ads up for as long.
+    const Engine& engine = Engine::Current();
     const int patience = std::max(kLeastCountryWaitSeconds, m_Floors->Config().CountryTimeoutSec);
-    const DateTime deadline = clock.UtcNow().AddSeconds(patience);
-    co_await Until([&] { return !dataProvider.GetCountryCode().empty() || clock.UtcNow() > deadline; });
+    const double deadline = engine.RealTime() + patience;
+    co_await Until([&] { return !dataProvider.GetCountryCode().empty() || engine.RealTime() > deadline; });
 
     PlayerProfile player{.Country = dataProvider.GetCountryCode(), .ConsentSettled = CanRequestAds()};
     if (Trim(player.Country).empty())
@@ -83,6 +87,7 @@ void AdsManager::SetupFormat(Advert& advert, MEDIATOR mediator)
 {
     const AdFormat format = advert.GetFormat();
     const AdInfo& unit = m_Units[format];
+    advert.SetPremium(unit.IsPremium);
     if (mediator == MEDIATOR::ADMOB && unit.Source == AdSource::AdMob)
         advert.Initialize(unit.Code);
     Keep(advert.OnUserLVTPaidEvent.Subscribe([this, format](const auto& data) { OnPaidEvent(format, data); }));
@@ -131,6 +136,13 @@ void AdsManager::ShowAppOpenAd()
     AppOpenAdvert::Show();
 }
 
+Routine AdsManager::DelayedShowAppOpenAd()
+{
+    co_await Seconds(kAppOpenDelaySeconds);
+    if (m_CurrentAppState == AppState::Foreground)
+        ShowAppOpenAd();
+}
+
 BannerState AdsManager::GetBannerState() const
 {
     return Banner::Current().GetState();
@@ -161,32 +173,32 @@ void AdsManager::SetCustomBannerPosition(Vec2 position)
         m_CustomBanner->MoveTo(position);
 }
 
-Subscription AdsManager::RegisterBannerCallback(Event<BannerState>::Listener listener)
+Subscription AdsManager::RegisterBannerCallback(BannerStateChangeEvent::Listener listener)
 {
     return Banner::Current().OnStateChange.Subscribe(std::move(listener));
 }
 
-Subscription AdsManager::RegisterBannerSizeCallback(Event<Vec2>::Listener listener)
+Subscription AdsManager::RegisterBannerSizeCallback(BannerSizeChangeEvent::Listener listener)
 {
     return Banner::Current().OnBannerSizeChange.Subscribe(std::move(listener));
 }
 
-Subscription AdsManager::RegisterInterstitialCallback(Event<InterstitialState>::Listener listener)
+Subscription AdsManager::RegisterInterstitialCallback(InterstitialStateChangeEvent::Listener listener)
 {
     return Interstitial::Current().OnStateChange.Subscribe(std::move(listener));
 }
 
-Subscription AdsManager::RegisterInterstitialPreShowCallback(Event<const std::string&>::Listener listener)
+Subscription AdsManager::RegisterInterstitialPreShowCallback(InterstitialPreShowEvent::Listener listener)
 {
     return Interstitial::Current().OnInterstitialPreShowEvent.Subscribe(std::move(listener));
 }
 
-Subscription AdsManager::RegisterRewardedCallback(Event<RewardedState>::Listener listener)
+Subscription AdsManager::RegisterRewardedCallback(RewardedStateChangeEvent::Listener listener)
 {
     return Rewarded::Current().OnStateChange.Subscribe(std::move(listener));
 }
 
-Subscription AdsManager::RegisterAppOpenAdCallback(Event<AppOpenAdState>::Listener listener)
+Subscription AdsManager::RegisterAppOpenAdCallback(AppOpenAdStateChangeEvent::Listener listener)
 {
     return AppOpenAdvert::Current().OnStateChange.Subscribe(std::move(listener));
 }

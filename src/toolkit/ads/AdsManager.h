@@ -24,8 +24,12 @@ enum class AdSource { AdMob, AppLovin };
 
 struct AdInfo {
     AdSource Source = AdSource::AdMob;
+    bool IsPremium = false;
     std::string Code;
+    std::string iOSCode;
 };
+
+using AdsManagerInitializeEvent = Event<bool>;
 
 class AdsManager : public SceneSingleton<AdsManager> {
 public:
@@ -38,7 +42,11 @@ public:
                     UpdateSwitches switches);
     static bool IsInitialized() { return HasInstance() && Instance().m_Loop.has_value(); }
     // Raised once, with true.
-    Event<bool> OnInitialize;
+    AdsManagerInitializeEvent OnInitialize;
+
+    static constexpr bool UseTestCodes() { return true; }
+    // From Initialize on.
+    const PlatformKvpConfig& GetPlatformKvp() const { return m_Floors.value().Config().Android; }
 
     // Rewarded ads. Exactly one of the callbacks runs: onCancel at once when the show cannot start.
     bool HasRewarded() const { return GetRewardedState() == RewardedState::Ready; }
@@ -54,8 +62,11 @@ public:
 
     // App-open ads.
     bool HasAppOpenAd() const { return GetAppOpenAdState() == AppOpenAdState::Ready; }
+    bool HasAd() const { return HasAppOpenAd(); }
     AppOpenAdState GetAppOpenAdState() const;
     void ShowAppOpenAd();
+    // Half a second from now, if the network has said that the game is in the foreground.
+    Routine DelayedShowAppOpenAd();
 
     // The banner. Once requested it is kept on screen, and further requests change nothing.
     BannerState GetBannerState() const;
@@ -69,12 +80,12 @@ public:
     void SetCustomBannerPosition(Vec2 position);
 
     // Listeners stay for as long as their subscriptions.
-    static Subscription RegisterBannerCallback(Event<BannerState>::Listener listener);
-    static Subscription RegisterBannerSizeCallback(Event<Vec2>::Listener listener);
-    static Subscription RegisterInterstitialCallback(Event<InterstitialState>::Listener listener);
-    static Subscription RegisterInterstitialPreShowCallback(Event<const std::string&>::Listener listener);
-    static Subscription RegisterRewardedCallback(Event<RewardedState>::Listener listener);
-    static Subscription RegisterAppOpenAdCallback(Event<AppOpenAdState>::Listener listener);
+    static Subscription RegisterBannerCallback(BannerStateChangeEvent::Listener listener);
+    static Subscription RegisterBannerSizeCallback(BannerSizeChangeEvent::Listener listener);
+    static Subscription RegisterInterstitialCallback(InterstitialStateChangeEvent::Listener listener);
+    static Subscription RegisterInterstitialPreShowCallback(InterstitialPreShowEvent::Listener listener);
+    static Subscription RegisterRewardedCallback(RewardedStateChangeEvent::Listener listener);
+    static Subscription RegisterAppOpenAdCallback(AppOpenAdStateChangeEvent::Listener listener);
 
     // The update loop.
     bool CanUpdateInterstitial() const { return m_Switches.Interstitial; }
@@ -103,11 +114,18 @@ public:
     void ShowPrivacyOptionsForm(std::string origin, PrivacyFormCallback callback = {});
     void ResetConsentInformation() { ConsentFlow::ResetConsentInformation(); }
 
+    // The preferences in which the consent service leaves the answer. CMPKeys has their keys.
+    static std::string GetSharedPrefString(std::string_view key) { return ConsentFlow::Preferences().GetString(key); }
+    static int GetSharedPrefInt(std::string_view key) { return ConsentFlow::Preferences().GetInt(key); }
+    static void DeleteSharedPrefString(std::string_view key) { ConsentFlow::Preferences().Delete(key); }
+
     // The player's lifetime ad value, in micros.
     std::int64_t GetUserLVT() const { return m_UserLVT.LVT(); }
-    Event<const UserLVTChangedData&> OnUserLVTChanged;
+    UserLVTChangedEvent OnUserLVTChanged;
 
 private:
+    enum class AppState { Background, Foreground };
+
     using SceneSingleton::Initialize;
     void Configure(const Element& element) override;
 
@@ -120,6 +138,7 @@ private:
 
     std::map<AdFormat, AdInfo> m_Units;
     UpdateSwitches m_Switches;
+    AppState m_CurrentAppState = AppState::Background;
     ConsentFlow m_Consent;
     UserLVT m_UserLVT;
     std::optional<PriceFloors> m_Floors; // from Initialize on

@@ -21,13 +21,13 @@ constexpr double kBannerCloseDelaySeconds = 10;
 
 // For the two formats that walk down the floors.
 template <class State>
-bool IsRequestDue(const FullScreenAdvert<State>& advert, TimeSpan backOff)
+bool IsRequestDue(const FullScreenAdvert<State>& advert)
 {
     switch (advert.GetState()) {
     case State::Requesting:
     case State::Showing: return false;
     case State::Ready: return advert.SinceLastRequest() > kMaxAdLifetime;
-    case State::Failed: return advert.SinceLastRequest() >= backOff;
+    case State::Failed: return advert.SinceLastRequest() >= advert.FailedTimeoutTicks();
     default: return advert.SinceLastRequest() >= kRequestDelay;
     }
 }
@@ -39,7 +39,7 @@ bool IsRequestDue(const AppOpenAdvert& advert)
     case AppOpenAdState::Requesting:
     case AppOpenAdState::Showing: return false;
     case AppOpenAdState::Ready: return advert.HasExpired();
-    case AppOpenAdState::Failed: return advert.SinceLastRequest() >= BackOff(advert.FailedCount());
+    case AppOpenAdState::Failed: return advert.SinceLastRequest() >= advert.FailedTimeoutTicks();
     default: return advert.SinceLastRequest() >= kAppOpenRequestDelay;
     }
 }
@@ -124,14 +124,14 @@ Routine AdsUpdateLoop::OnUpdate()
 void AdsUpdateLoop::UpdateInterstitial()
 {
     Interstitial& interstitial = Interstitial::Current();
-    if (CanServe(interstitial) && IsRequestDue(interstitial, CappedBackOff(interstitial.FailedCount())))
+    if (CanServe(interstitial) && IsRequestDue(interstitial))
         StartRoutine(m_InterstitialWaterfall, IfRunning::Abort, WalkFloors(interstitial));
 }
 
 void AdsUpdateLoop::UpdateRewarded()
 {
     Rewarded& rewarded = Rewarded::Current();
-    if (!CanServe(rewarded) || !IsRequestDue(rewarded, BackOff(rewarded.FailedCount())))
+    if (!CanServe(rewarded) || !IsRequestDue(rewarded))
         return;
     if (rewarded.IsReady())
         Log::Info("[AM] Rewarded Expired");
@@ -216,11 +216,12 @@ Routine AdsUpdateLoop::WalkFloors(FullScreenAdvert<State>& advert)
         m_Floors.SetIndex(format, index);
         advert.Request(m_Floors.Key(format), m_Floors.Value(format));
         co_await Until([&advert] { return advert.GetState() != State::Requesting; });
-        // Not only Ready: the ad may be showing by the time this looks.
-        if (advert.GetState() != State::RequestFailed) {
+        if (advert.GetState() == State::RequestFailed)
+            continue;
+        // By the time this looks the ad may be showing, or its load may have been given up.
+        if (advert.GetState() != State::None)
             m_Floors.NoteFill(format);
-            co_return;
-        }
+        co_return;
     }
     advert.OnFailed();
 }

@@ -31,6 +31,8 @@ public:
     void Initialize(std::string code) { m_Code = std::move(code); }
     bool HasUnit() const { return !m_Code.empty(); }
     const std::string& Code() const { return m_Code; }
+    void SetPremium(bool isPremium) { m_IsPremium = isPremium; }
+    bool IsPremium() const { return m_IsPremium; }
     AdFormat GetFormat() const { return m_Format; }
 
     const std::string& KvpKey() const { return m_KvpKey; }
@@ -41,6 +43,7 @@ public:
     const std::string& GroupName() const { return m_Origin.Group; }
 
     // By the local clock.
+    DateTime LastRequestTime() const { return m_LastRequestTime; }
     TimeSpan SinceLastRequest() const;
     // Moves the last request into the distant past, so that every wait measured from it is over.
     void ForceUpdate() { m_LastRequestTime = {}; }
@@ -48,7 +51,7 @@ public:
     // The callbacks get each request before it is sent, in the order they were added.
     void AddExtrasCallback(ExtrasCallback callback) { m_ExtrasCallbacks.push_back(std::move(callback)); }
 
-    Event<const UserLVTPaidEventData&> OnUserLVTPaidEvent;
+    UserLVTPaidEvent OnUserLVTPaidEvent;
 
 protected:
     explicit Advert(AdFormat format)
@@ -73,6 +76,7 @@ protected:
 private:
     AdFormat m_Format;
     std::string m_Code;
+    bool m_IsPremium = false;
     std::string m_KvpKey;
     int m_KvpValue = 0;
     std::vector<ExtrasCallback> m_ExtrasCallbacks;

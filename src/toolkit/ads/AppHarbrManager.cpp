@@ -51,15 +51,16 @@ void ReportFailure(std::string_view attempt, WatchedFormat format, const std::st
     AnalyticsManager::SetCustomKey(AM_KEY_AD_FORMAT, EnumName(format));
     AnalyticsManager::SetCustomKey(AM_KEY_AD_STATE, state);
     AnalyticsManager::SetCustomKey(AM_KEY_AD_UNIT_ID, unit);
-    AnalyticsManager::LogException(
-        std::runtime_error(Format("[AppHarbrManager] Failed to {0}.Message: \n{1}", attempt, error.what())));
+    AnalyticsManager::LogException(AppHarbrManager::AppHarbrException(
+        Format("[AppHarbrManager] Failed to {0}.Message: \n{1}", attempt, error.what())));
 }
 
 } // namespace
 
 void AppHarbrManager::Configure(const Element& element)
 {
-    element.Read("api-key", m_APIKey);
+    element.Read("api-key", m_AndroidAPIKey);
+    element.Read("ios-api-key", m_iOSAPIKey);
 }
 
 void AppHarbrManager::Initialize(const AppHarbrInitParams& appParams, bool watchBanners, bool watchInter)
@@ -68,8 +69,10 @@ void AppHarbrManager::Initialize(const AppHarbrInitParams& appParams, bool watch
     ListenToService();
     AnalyticsManager::SetUserProperty(USER_PRP_APPHARBR_BANNER, ToText(watchBanners));
     AnalyticsManager::SetUserProperty(USER_PRP_APPHARBR_INTER, ToText(watchInter));
-    Service().Start(
-        {.Key = m_APIKey, .MuteAds = m_Params.MuteSounds, .FullScreenLimitSeconds = m_Params.InterstitialAdTimeLimit});
+    Service().Start({.Key = m_AndroidAPIKey,
+                     .IosKey = m_iOSAPIKey,
+                     .MuteAds = m_Params.MuteSounds,
+                     .FullScreenLimitSeconds = m_Params.InterstitialAdTimeLimit});
 
     if (watchBanners)
         Follow(WatchedFormat::Banner, Banner::Current());

@@ -1,11 +1,12 @@
 // Has the ad-quality service watch the banner and interstitial units while they are in use, keeps an interstitial that
-// it has blocked off the screen, and reports what it finds. The template's attribute api-key holds the key.
+// it has blocked off the screen, and reports what it finds. Attributes: api-key and ios-api-key.
 #pragma once
 
 #include "platform/IAdQualityService.h"
 #include "toolkit/essentials/SceneSingleton.h"
 
 #include <map>
+#include <stdexcept>
 #include <string>
 
 namespace Kestrivo::Ads {
@@ -19,6 +20,10 @@ public:
         bool ReportAdBlocks = true;
         int InterstitialAdTimeLimit = 20; // seconds
         bool MuteSounds = true;
+    };
+
+    struct AppHarbrException : std::runtime_error {
+        using std::runtime_error::runtime_error;
     };
 
     void Initialize(const AppHarbrInitParams& appParams, bool watchBanners, bool watchInter);
@@ -36,7 +41,8 @@ private:
     void Unwatch(WatchedFormat format, const std::string& state);
     void OnInterstitialPreShow(const std::string& unit);
 
-    std::string m_APIKey;
+    std::string m_AndroidAPIKey;
+    std::string m_iOSAPIKey;
     AppHarbrInitParams m_Params;
     std::map<WatchedFormat, std::string> m_WatchedUnits;
 };

@@ -1,5 +1,5 @@
 // The full-screen ad at a cold start, or on the return to the game after a while. It has no floors, and it expires
-// four hours after its load. The start-up and the game's flow use State and Show.
+// four hours after its load.
 #pragma once
 
 #include "engine/routines/Routine.h"
@@ -17,6 +17,8 @@ public:
     static AppOpenAdState State() { return Current().GetState(); }
     static void Show() { Current().ShowAd(); }
 
+    int Floor() const { return KvpValue(); }
+    DateTime ExpireTime() const { return m_ExpireTime; }
     bool HasExpired() const { return Now() >= m_ExpireTime; }
     void ShowAd() override;
 

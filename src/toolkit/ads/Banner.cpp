@@ -14,6 +14,7 @@ Banner& Banner::Current()
 void Banner::Request(const BannerRequestInfo& requestInfo, std::string_view key, int value)
 {
     NoteRequest(key, value);
+    m_LastLoadTime = {};
     SetState(BannerState::Requesting);
 
     BannerPlacement placement{.AtTop = requestInfo.IsTop};
@@ -28,7 +29,7 @@ void Banner::Hide()
 {
     m_ActiveBanner = {};
     m_RequestedBanner = {};
-    SetState(BannerState::None);
+    OnClosed();
     SetSize({});
 }
 
@@ -52,6 +53,7 @@ void Banner::OnLoaded(const IBannerAd& ad)
     m_Origin = ad.Origin();
     m_ActiveBanner = std::exchange(m_RequestedBanner, {});
     m_AutoRefreshFailed = false;
+    m_LastLoadTime = Now();
     SetState(BannerState::Showing);
 }
 

@@ -24,6 +24,10 @@ public:
 
     void Request(const BannerRequestInfo& requestInfo, std::string_view key, int value);
     void Hide();
+    void OnClosed() { SetState(BannerState::None); }
+
+    // When the view on screen first loaded. The distant past while a request is pending.
+    DateTime LastLoadTime() const { return m_LastLoadTime; }
 
     // A failed refresh leaves the state alone. The update loop sees this and calls OnFailedToLoad.
     bool AutoRefreshFailed() const { return m_AutoRefreshFailed; }
@@ -31,7 +35,7 @@ public:
 
     // In pixels; zero while hidden.
     Vec2 Size() const { return m_Size; }
-    Event<Vec2> OnBannerSizeChange;
+    BannerSizeChangeEvent OnBannerSizeChange;
 
 private:
     struct View {
@@ -47,6 +51,7 @@ private:
 
     View m_ActiveBanner;
     View m_RequestedBanner;
+    DateTime m_LastLoadTime;
     Vec2 m_Size;
     bool m_AutoRefreshFailed = false;
 };

@@ -65,10 +65,14 @@ template class BiddingManager<PubMaticManager>;
 
 void AmazonManager::Configure(const Element& element)
 {
-    m_AppID = ReadId(element, "app-id");
-    m_BannerPremiumID = ReadId(element, "premium-banner-slot");
-    m_BannerID = ReadId(element, "banner-slot");
-    m_InterstitialID = ReadId(element, "interstitial-slot");
+    const auto readIds = [&element](const std::string& prefix) {
+        return Ids{.AppID = ReadId(element, prefix + "app-id"),
+                   .BannerPremiumID = ReadId(element, prefix + "premium-banner-slot"),
+                   .BannerID = ReadId(element, prefix + "banner-slot"),
+                   .InterstitialID = ReadId(element, prefix + "interstitial-slot")};
+    };
+    m_Android = readIds("");
+    m_Ios = readIds("ios-");
 }
 
 void AmazonManager::OnPause(bool paused)
@@ -79,35 +83,36 @@ void AmazonManager::OnPause(bool paused)
 
 bool AmazonManager::StartPartner()
 {
-    if (m_AppID.empty())
+    if (m_Android.AppID.empty())
         return false;
-    SlotBidder().Start(m_AppID);
+    SlotBidder().Start(m_Android.AppID);
     return true;
 }
 
 void AmazonManager::AddBannerExtra(AdRequest& request) const
 {
     if (IsBannerReady())
-        request.Extras.push_back(SlotBidder().BannerExtra(m_BannerID, kRegularBannerSize));
+        request.Extras.push_back(SlotBidder().BannerExtra(m_Android.BannerID, kRegularBannerSize));
 }
 
 void AmazonManager::AddInterstitialExtra(AdRequest& request) const
 {
     // This one takes the place of any extras before it.
     if (IsIntReady())
-        request.Extras = {SlotBidder().InterstitialExtra(m_InterstitialID)};
+        request.Extras = {SlotBidder().InterstitialExtra(m_Android.InterstitialID)};
 }
 
 void PubMaticManager::Configure(const Element& element)
 {
-    m_StoreUrl = ReadId(element, "store-url");
+    m_AndroidStoreUrl = ReadId(element, "store-url");
+    m_IosStoreUrl = ReadId(element, "ios-store-url");
 }
 
 bool PubMaticManager::StartPartner()
 {
-    if (m_StoreUrl.empty())
+    if (m_AndroidStoreUrl.empty())
         return false;
-    OpenBidder().Start(m_StoreUrl);
+    OpenBidder().Start(m_AndroidStoreUrl);
     return true;
 }
 

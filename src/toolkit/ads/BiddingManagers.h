@@ -30,16 +30,31 @@ private:
     bool m_IsEnabled = false;
 };
 
-// Attributes: app-id, banner-slot, premium-banner-slot and interstitial-slot.
+// Attributes: app-id, banner-slot, premium-banner-slot and interstitial-slot, and the same four after "ios-".
 class AmazonManager : public BiddingManager<AmazonManager> {
 public:
     static constexpr TemplateAttribute Template{"ads/AmazonManager"};
 
-    bool IsBannerReady() const { return IsReady() && !m_BannerID.empty(); }
-    bool IsIntReady() const { return IsReady() && !m_InterstitialID.empty(); }
-    const std::string& GetBannerID(bool isPremium) const { return isPremium ? m_BannerPremiumID : m_BannerID; }
+    static const std::string& AmazonAppID() { return Instance().m_Android.AppID; }
+    static const std::string& AmazonBannerPremiumSlotId() { return Instance().GetBannerID(true); }
+    static const std::string& AmazonBannerSlotId() { return Instance().GetBannerID(false); }
+    static const std::string& AmazonInterstitialSlotId() { return Instance().m_Android.InterstitialID; }
+
+    bool IsBannerReady() const { return IsReady() && !m_Android.BannerID.empty(); }
+    bool IsIntReady() const { return IsReady() && !m_Android.InterstitialID.empty(); }
+    const std::string& GetBannerID(bool isPremium) const
+    {
+        return isPremium ? m_Android.BannerPremiumID : m_Android.BannerID;
+    }
 
 private:
+    struct Ids {
+        std::string AppID;
+        std::string BannerPremiumID;
+        std::string BannerID;
+        std::string InterstitialID;
+    };
+
     void Configure(const Element& element) override;
     void OnPause(bool paused) override;
 
@@ -47,16 +62,16 @@ private:
     void AddBannerExtra(AdRequest& request) const override;
     void AddInterstitialExtra(AdRequest& request) const override;
 
-    std::string m_AppID;
-    std::string m_BannerPremiumID;
-    std::string m_BannerID;
-    std::string m_InterstitialID;
+    Ids m_Android;
+    Ids m_Ios;
 };
 
-// Attribute: store-url.
+// Attributes: store-url and ios-store-url.
 class PubMaticManager : public BiddingManager<PubMaticManager> {
 public:
     static constexpr TemplateAttribute Template{"ads/PubMaticManager"};
+
+    static const std::string& StoreUrl() { return Instance().m_AndroidStoreUrl; }
 
 private:
     void Configure(const Element& element) override;
@@ -65,7 +80,8 @@ private:
     void AddBannerExtra(AdRequest& request) const override;
     void AddInterstitialExtra(AdRequest& request) const override;
 
-    std::string m_StoreUrl;
+    std::string m_AndroidStoreUrl;
+    std::string m_IosStoreUrl;
 };
 
 extern template class BiddingManager<AmazonManager>;

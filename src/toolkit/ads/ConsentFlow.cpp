@@ -14,6 +14,7 @@ namespace {
 using Error = std::optional<std::string>;
 
 constexpr double DELAY_BETWEEN_CONSENT_CHECKS = 5;
+constexpr char CONSENT_DATA[] = "consent_data";
 constexpr char APP_OPEN[] = "app_open";
 constexpr char APP_OPEN_EXPIRED[] = "app_open_expired";
 constexpr char USER_PRP_CONSENT[] = "CMP_CONSENT_STATUS";
@@ -68,16 +69,21 @@ PrivacyOptionsStatus ConsentFlow::PrivacyOptions()
     return Service().PrivacyOptions();
 }
 
+ISharedPreferences& ConsentFlow::Preferences()
+{
+    return Engine::Current().Service<ISharedPreferences>();
+}
+
 void ConsentFlow::ResetConsentInformation()
 {
     Service().Reset();
     for (std::string_view key : CMPKeys::kAll)
-        Engine::Current().Service<ISharedPreferences>().Delete(key);
+        Preferences().Delete(key);
 }
 
 Routine ConsentFlow::GetConsent(int repromptMinutes)
 {
-    ConsentData();
+    ConsentData(); // The interval counts from the first start, so the record gets its date now.
     Log::Info(Format("[AdsManager] CMP Consent status is {0}.", Status()));
     while (true) {
         const bool settled = co_await GatherConsent(repromptMinutes);
@@ -102,7 +108,7 @@ CMPInfo ConsentFlow::CollectCMPInfo()
     CMPInfo info;
     try {
         for (std::string_view key : {kPurposeConsentsKey, kPurposeLegitimateInterestsKey})
-            info.emplace(key, Engine::Current().Service<ISharedPreferences>().GetString(key));
+            info.emplace(key, Preferences().GetString(key));
     } catch (const std::exception& error) {
         Log::Info(error.what());
     }
@@ -169,8 +175,7 @@ ConsentAnswer ConsentFlow::RecordAnswer(const std::string& origin, const Error& 
 CMPConsentData& ConsentFlow::ConsentData()
 {
     if (!m_ConsentData) {
-        m_ConsentData =
-            LoadOrRecreate<CMPConsentData>(CMPConsentData::kFileName, "[AdsManager] Failed to load consent data");
+        m_ConsentData = LoadOrRecreate<CMPConsentData>(CONSENT_DATA, "[AdsManager] Failed to load consent data: {0}");
         m_ConsentData->Init();
     }
     return *m_ConsentData;

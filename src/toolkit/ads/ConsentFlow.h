@@ -20,6 +20,7 @@ class ConsentFlow {
 public:
     static ConsentStatus Status();
     static PrivacyOptionsStatus PrivacyOptions();
+    static ISharedPreferences& Preferences();
     static bool IsPersonalizedAdsEnabled() { return CMPUtils::CanShowPersonalizedAds(CollectCMPInfo()); }
     static void ResetConsentInformation();
 

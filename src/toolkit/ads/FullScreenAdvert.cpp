@@ -17,15 +17,23 @@ void FullScreenAdvert<State>::Request(std::string_view key, int value)
 {
     this->NoteRequest(key, value);
     this->SetState(State::Requesting);
-    Release();
-    this->Network().LoadFullScreen(m_Kind, this->BuildRequest(),
-                                   [this](auto ad, const auto& error) { OnAnswer(std::move(ad), error); });
+    DestroyCurrentAdObject();
+    Load(this->BuildRequest());
+}
+
+template <class State>
+void FullScreenAdvert<State>::Load(const AdRequest& request)
+{
+    this->Network().LoadFullScreen(m_Kind, request, [this, load = ++m_LatestLoad](auto ad, const auto& error) {
+        if (load == m_LatestLoad)
+            AdLoadCallback(std::move(ad), error);
+    });
 }
 
 template <class State>
 void FullScreenAdvert<State>::ShowAd()
 {
-    if (!IsReady() || !m_Ad->CanShow())
+    if (!IsReady() || !m_Ad || !m_Ad->CanShow())
         return;
     const std::shared_ptr<IFullScreenAd> ad = m_Ad;
     this->SetState(State::Showing);
@@ -36,7 +44,8 @@ void FullScreenAdvert<State>::ShowAd()
 template <class State>
 void FullScreenAdvert<State>::Destroy()
 {
-    Release();
+    ++m_LatestLoad;
+    DestroyCurrentAdObject();
     this->SetState(State::None);
 }
 
@@ -48,7 +57,7 @@ void FullScreenAdvert<State>::OnFailed()
 }
 
 template <class State>
-void FullScreenAdvert<State>::OnAnswer(std::shared_ptr<IFullScreenAd> ad, const std::optional<AdError>& error)
+void FullScreenAdvert<State>::AdLoadCallback(std::shared_ptr<IFullScreenAd> ad, const std::optional<AdError>& error)
 {
     if (!ad || error) {
         if (error)
@@ -68,24 +77,24 @@ void FullScreenAdvert<State>::OnAnswer(std::shared_ptr<IFullScreenAd> ad, const 
 template <class State>
 void FullScreenAdvert<State>::Hold(std::shared_ptr<IFullScreenAd> ad)
 {
-    Release();
+    DestroyCurrentAdObject();
     m_Ad = std::move(ad);
     const auto listen = [this](auto& event, auto listener) { m_Listeners.push_back(event.Subscribe(listener)); };
     listen(m_Ad->OnOpened, [this] { AnalyticsManager::SetCustomKey(m_CrashKey, this->NetworkName()); });
     listen(m_Ad->OnPaid, [this](const AdPayment& payment) { this->ReportPayment(payment); });
-    listen(m_Ad->OnRewardEarned, [this] { OnRewardEarned(); });
+    listen(m_Ad->OnRewardEarned, [this] { OnRewarded(); });
     listen(m_Ad->OnShowFailed, [this] {
-        Release();
+        DestroyCurrentAdObject();
         this->SetState(State::ShowFailed);
     });
     listen(m_Ad->OnClosed, [this] {
-        Release();
+        DestroyCurrentAdObject();
         OnClosed();
     });
 }
 
 template <class State>
-void FullScreenAdvert<State>::Release()
+void FullScreenAdvert<State>::DestroyCurrentAdObject()
 {
     m_Listeners.clear();
     m_Ad.reset();

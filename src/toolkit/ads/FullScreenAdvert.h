@@ -22,33 +22,42 @@ public:
     void Request(std::string_view key, int value);
     // Nothing happens unless an ad is ready and the network can show it.
     virtual void ShowAd();
+    // Lets go of the ad, and of one that is still loading.
     void Destroy();
+    // Lets go of the ad alone, and leaves the state as it is.
+    void DestroyAdMobResources() { DestroyCurrentAdObject(); }
 
     // No floor had an ad.
     void OnFailed();
     // How often that has happened since the last load.
     int FailedCount() const { return m_FailedCount; }
+    // The wait that this earns before the next request.
+    virtual TimeSpan FailedTimeoutTicks() const { return BackOff(m_FailedCount); }
 
 protected:
     // The crash key names the network of the ad on screen in crash reports.
     FullScreenAdvert(AdFormat format, FullScreenKind kind, std::string_view crashKey);
 
+    // Only the answer to the latest load counts.
+    void Load(const AdRequest& request);
+
     // Just before the state becomes Ready.
     virtual void OnLoaded() {}
     // Just before the network shows the ad. By default the next one may be requested as soon as this one is over.
     virtual void OnShowing() { this->ForceUpdate(); }
-    virtual void OnRewardEarned() {}
+    virtual void OnRewarded() {}
     virtual void OnClosed() { this->SetState(State::None); }
 
 private:
-    void OnAnswer(std::shared_ptr<IFullScreenAd> ad, const std::optional<AdError>& error);
+    void AdLoadCallback(std::shared_ptr<IFullScreenAd> ad, const std::optional<AdError>& error);
     void Hold(std::shared_ptr<IFullScreenAd> ad);
-    void Release();
+    void DestroyCurrentAdObject();
 
     FullScreenKind m_Kind;
     std::string m_CrashKey;
     std::shared_ptr<IFullScreenAd> m_Ad;
     std::vector<Subscription> m_Listeners;
+    int m_LatestLoad = 0;
     int m_FailedCount = 0;
 };
 

@@ -12,9 +12,14 @@ public:
     static Interstitial& Current();
 
     void ShowAd() override;
+    TimeSpan FailedTimeoutTicks() const override { return CappedBackOff(FailedCount()); }
+
+    // For a partner that bids ahead of the request. Either way the ad is then loaded with no targeting and no extras.
+    void HandleAmazonInterstitialSuccess(const BidExtra&) { Load({.Unit = Code()}); }
+    void HandleAmazonInterstitialFailed(std::string_view) { Load({.Unit = Code()}); }
 
     // Raised with the ad unit at every attempt to show. A listener stops the show by destroying the ad.
-    Event<const std::string&> OnInterstitialPreShowEvent;
+    InterstitialPreShowEvent OnInterstitialPreShowEvent;
 };
 
 } // namespace Kestrivo::Ads

@@ -14,7 +14,7 @@ Rewarded& Rewarded::Current()
     return Engine::Current().Slot<Rewarded>();
 }
 
-void Rewarded::OnRewardEarned()
+void Rewarded::OnRewarded()
 {
     SetState(RewardedState::Rewarded);
 }

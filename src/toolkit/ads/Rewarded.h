@@ -16,7 +16,7 @@ public:
     void OnRewardClaimed() { SetState(RewardedState::None); }
 
 private:
-    void OnRewardEarned() override;
+    void OnRewarded() override;
     void OnClosed() override;
 };
 

@@ -2,6 +2,7 @@
 // Values are in micros: millionths of the impression's currency.
 #pragma once
 
+#include "engine/base/Event.h"
 #include "toolkit/ads/AdFormat.h"
 
 #include <cstdint>
@@ -23,5 +24,8 @@ struct UserLVTChangedData : UserLVTPaidEventData {
     std::int64_t LVT = 0;
     AdFormat source = AdFormat::BANNER;
 };
+
+using UserLVTPaidEvent = Keel::Event<const UserLVTPaidEventData&>;
+using UserLVTChangedEvent = Keel::Event<const UserLVTChangedData&>;
 
 } // namespace Kestrivo::Ads

@@ -14,10 +14,15 @@ namespace {
 struct Client {
     Client(ClientIdentity identity, const std::string& pushToken)
         : OfflineData(LoadOrRecreate<OfflinePersistentData>(GameServicesTracker::FileName,
-                                                            "[GameServices] OfflineData could not be read"))
+                                                            "[GameServices] Failed to load OfflineData: {0}"))
         , Network(std::move(identity), pushToken, OfflineData)
         , Offline(Network, OfflineData)
     {
+    }
+
+    void InternalGetService(std::shared_ptr<IServiceRequest> request, OnRequestComplete onComplete)
+    {
+        Network.Dispatch(std::move(request), std::move(onComplete));
     }
 
     OfflinePersistentData OfflineData;
@@ -52,7 +57,7 @@ void GameServicesTracker::Initialize(std::string locale, std::string deviceID, s
 void GameServicesTracker::GetService(std::shared_ptr<IServiceRequest> request, OnRequestComplete onComplete)
 {
     if (const auto& client = State().Instance)
-        client->Network.Dispatch(std::move(request), std::move(onComplete));
+        client->InternalGetService(std::move(request), std::move(onComplete));
 }
 
 void GameServicesTracker::OnPushTokenChanged(const std::string& pushToken)

@@ -32,7 +32,7 @@ void ReportUpdateException(const std::exception& error)
     Log::Error("[GameServices] Update Exception: " + Describe(error));
 }
 
-// Reports the others.
+// The headers that have both a name and a value. Each of the others is reported.
 HttpHeaders CompleteHeaders(const IServiceRequest& request)
 {
     const auto report = [&request](std::string_view what) {
@@ -56,7 +56,7 @@ HttpHeaders CompleteHeaders(const IServiceRequest& request)
 NetworkManager::NetworkManager(ClientIdentity identity, const std::string& pushToken,
                                OfflinePersistentData& offlineData)
     : m_Identity(std::move(identity))
-    , m_ServiceData(LoadOrRecreate<ServicePersistentData>(FileName, "[GameServices] ServiceData could not be read"))
+    , m_ServiceData(LoadOrRecreate<ServicePersistentData>(FileName, "[GameServices] Failed to load ServiceData: {0}"))
     , m_OfflineData(offlineData)
 {
     m_ServiceData.Initialise();

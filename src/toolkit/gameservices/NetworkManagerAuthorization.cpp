@@ -10,7 +10,6 @@
 #include "toolkit/gameservices/Requests.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace Kestrivo::GameServices {
 namespace {
@@ -35,19 +34,25 @@ struct SessionKey {
     int ValidForSec = 0;
 };
 
-// The reply also has a nickname and the expiries as dates, which the client has no use for.
+// The expiries come as dates and as seconds from now. Only the seconds are used: they hold whatever the clock says.
 struct LoginResult {
     void Fields(auto& field)
     {
+        field("nickname", nickname);
         field("token", token);
+        field("expires_at", expires_at);
         field("expires_in", expires_in);
         field("refresh_token", refresh_token);
+        field("refresh_token_expires_at", refresh_token_expires_at);
         field("refresh_token_expires_in", refresh_token_expires_in);
     }
 
+    std::string nickname;
     std::string token;
+    std::string expires_at;
     std::string expires_in;
     std::string refresh_token;
+    std::string refresh_token_expires_at;
     std::string refresh_token_expires_in;
 };
 
@@ -60,12 +65,6 @@ std::int64_t ExpiryAfter(int validSeconds, std::chrono::seconds margin, std::chr
 std::string SignedToken(const InstallationKey& key, const std::string& moreClaims = {})
 {
     return NetworkManager::AUTH + NetworkManager::ComputeHmac("iid=" + key.InstallationID + moreClaims, key.SecretKey);
-}
-
-// Any other token would spoil every request until it expired.
-bool FitsInHeader(std::string_view token)
-{
-    return !Trim(token).empty() && std::ranges::none_of(token, [](unsigned char byte) { return std::iscntrl(byte); });
 }
 
 const std::string& CurrentAppVersion()

@@ -1,5 +1,5 @@
 // Replays the offline list through the ordinary queue, one entry at a time, every few seconds.
-// GameServicesTracker owns it, and outlives it with the list and the network manager.
+// GameServicesTracker owns it, and keeps the list and the network manager alive for longer.
 #pragma once
 
 #include "engine/routines/RoutineOwner.h"

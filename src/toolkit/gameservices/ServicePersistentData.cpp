@@ -1,8 +1,11 @@
 #include "toolkit/gameservices/ServicePersistentData.h"
 
 #include "engine/Engine.h"
+#include "engine/base/Text.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace Kestrivo::GameServices {
 namespace {
@@ -10,6 +13,11 @@ namespace {
 constexpr std::array kTokenKinds{TokenType::DEVICE, TokenType::SESSION, TokenType::USER, TokenType::REFRESH};
 
 } // namespace
+
+bool FitsInHeader(std::string_view token)
+{
+    return !Trim(token).empty() && std::ranges::none_of(token, [](unsigned char byte) { return std::iscntrl(byte); });
+}
 
 void TokenData::SetTokenData(std::string token, std::int64_t expireDate)
 {
@@ -33,6 +41,10 @@ void ServicePersistentData::Initialise()
 {
     if (m_Key && !m_Key->IsComplete())
         m_Key.reset();
+    for (const TokenType kind : kTokenKinds) {
+        if (const std::string token = GetToken(kind); !token.empty() && !FitsInHeader(token))
+            SetToken(kind, "", TokenData::kNeverExpires);
+    }
 }
 
 std::string ServicePersistentData::GetToken(TokenType tokenType) const

@@ -13,6 +13,9 @@
 
 namespace Kestrivo::GameServices {
 
+// Any other token would stop every request before it was sent, so the backend could never refuse it.
+bool FitsInHeader(std::string_view token);
+
 // What the backend hands out at registration.
 struct InstallationKey {
     static InstallationKey CreateFromJSON(std::string_view text) { return FromJson<InstallationKey>(text); }
@@ -56,7 +59,7 @@ class ServicePersistentData : public PersistentDataHelper<ServicePersistentData>
 public:
     ServicePersistentData();
 
-    // Drops a key that is incomplete, so that the device registers again.
+    // Drops a key that is incomplete and tokens that cannot be sent, so that new ones are fetched.
     void Initialise();
 
     // A kind without an entry has the empty text, no data, and has expired.

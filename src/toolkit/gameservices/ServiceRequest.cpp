@@ -38,7 +38,7 @@ void BaseServiceRequest::SendRequest(OnRequestComplete onComplete)
 
 std::string BaseServiceRequest::URL() const
 {
-    return BackendSettings::Current().Url(m_Kind.Path);
+    return m_URL ? *m_URL : BackendSettings::Current().Url(m_Kind.Path);
 }
 
 std::string BaseProjectDependentRequest::BuildURL(const std::string& appID) const

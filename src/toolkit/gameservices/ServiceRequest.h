@@ -82,6 +82,9 @@ public:
     // The 32 lower-case hexadecimal digits of the text's digest.
     static std::string CreateMD5(std::string_view text);
 
+    // Sends this one request to that address, in the place of its path on the backend.
+    void SetURL(std::string url) { m_URL = std::move(url); }
+
     // Queues this request, which must have been made by std::make_shared.
     void SendRequest(OnRequestComplete onComplete = {});
 
@@ -101,6 +104,7 @@ protected:
 
 private:
     RequestKind m_Kind;
+    std::optional<std::string> m_URL;
     std::string m_DataJson;
 };
 

@@ -197,6 +197,18 @@ TEST_F(AdFormats, PausingDropsTheAdsAndResumingBringsThemBack)
     EXPECT_TRUE(Manager().HasInterstitial() && Manager().HasRewarded() && Manager().HasAppOpenAd());
 }
 
+TEST_F(AdFormats, ALoadThatWasGivenUpBringsNoAd)
+{
+    const auto pauseAtOnce = AdsManager::RegisterRewardedCallback([this](RewardedState state) {
+        if (state == RewardedState::Requesting)
+            m_Engine->Post([] { Manager().PauseUpdate(); });
+    });
+    StartAds();
+    EXPECT_EQ(RequestCount(REWARDED), 1u);
+    EXPECT_EQ(Manager().GetRewardedState(), RewardedState::None);
+    EXPECT_FALSE(m_Network.Ad(REWARDED));
+}
+
 TEST_F(AdFormats, AFailedBannerRefreshKeepsTheOldViewUntilALowerFloorFills)
 {
     SaveFloors(0);

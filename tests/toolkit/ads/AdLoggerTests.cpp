@@ -116,6 +116,11 @@ TEST_F(AdRequestLog, TheLogIsUploadedAndEmptiedAtMostEveryHalfHour)
     m_Records.Log.Requests = {entry};
     RunFor(29 * 60, 1);
     EXPECT_EQ(backend->Documents.size(), 1u);
+
+    // An upload under a clock that was far ahead holds nothing up.
+    m_Records.Log.LastUpdate += 365 * kTicksPerDay;
+    RunFor(5, 1);
+    EXPECT_EQ(backend->Documents.size(), 2u);
 }
 
 } // namespace

@@ -151,6 +151,7 @@ TEST_F(AdFloors, WithoutACountryFromTheBackendTheDevicesCountsAfterAWait)
     m_Ads.InitializeAdsManager();
     RunFor(2.9);
     EXPECT_FALSE(AdsManager::IsInitialized());
+    m_Clock->Advance(-3600); // Setting the clock back does not lengthen the wait.
     RunFor(0.3);
     EXPECT_THAT(RequestedFloors(REWARDED), ElementsAre(2));
 }

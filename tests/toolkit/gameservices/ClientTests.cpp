@@ -265,7 +265,7 @@ TEST_F(BackendClient, AnUpdateOrADamagedRecordRegistersAgain)
     const std::pair<std::string, size_t> cases[] = {
         {Replace(record, version, "0.0.1"), 0},        {Replace(record, "SecretKey", "Lost"), 0},
         {R"({"_Tokens":{"keys":[],"values":[]}})", 0}, {R"({"_Tokens":{"keys":[1],"values":[]}})", 1},
-        {record.substr(0, record.size() - 5), 1},
+        {record.substr(0, record.size() - 5), 1},      {Replace(record, "ZM_V1 ", "ZM_V1\\n"), 0},
     };
     for (const auto& [json, reports] : cases) {
         SCOPED_TRACE(json);
