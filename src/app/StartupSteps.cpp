@@ -1,5 +1,7 @@
 #include "app/StartupSteps.h"
 
+#include "device/Constants.h"
+#include "device/LinkConstants.h"
 #include "engine/base/Log.h"
 #include "platform/BackendSettings.h"
 #include "platform/IDevice.h"
@@ -41,8 +43,8 @@ void InitializeBiddingPartner(bool RC_Ads::*enabled)
         if (partner)
             partner->Initialize(Vurl::Ads().*enabled);
     });
-    // Remote values that came before this step would otherwise never reach the partner.
     manager.Initialize(true);
+    // Remote values that came before this step would otherwise never reach the partner.
     if (Vurl::RemoteConfigProcessed())
         manager.Initialize(Vurl::Ads().*enabled);
 }
@@ -107,7 +109,7 @@ void InitializeGameServices()
     try {
         GameServicesTracker::Initialize(NativeTools::GetLanguageCode(), NativeTools::GetUDIDCode(), kAppID,
                                         Engine::Current().Service<IDevice>().App().Version,
-                                        BackendSettings::Current().Origin);
+                                        Constants::FirebaseDeepLink());
         if (Vurl::NetCountryCode().empty())
             GameServicesTracker::GetService(std::make_shared<GetCountryService>(), OnNetCountryFetched);
     } catch (const std::exception& error) {
@@ -137,7 +139,7 @@ void InstantiateAppHarbr()
 
 void InitializeAdjust()
 {
-    AdjustManager::Initialize(Vurl::SetAdjustCampaign, false, "AdjustData");
+    AdjustManager::Initialize(Vurl::SetAdjustCampaign, false, Constants::AdjustData);
 }
 
 void InstantiateAdsManager()

@@ -51,7 +51,6 @@ struct BackendSettings {
     // The base address of the app's links.
     std::string Origin;
     // A mail address and a whole link. Either may be empty, and is then not offered to the player.
-    // The screens offer no link to either of these two while it is empty.
     std::string SupportAddress;
     std::string StorePage;
     ScoreCheckConstants ScoreCheck;

@@ -24,9 +24,16 @@ std::optional<Asset> AssetBundleManager::LoadAsset(std::string_view bundleName, 
 
 Task<std::optional<Asset>> AssetBundleManager::LoadAssetAsync(std::string bundleName, std::string assetName)
 {
-    if (!m_Bundles.contains(bundleName))
-        co_await NextFrame();
+    co_await LoadBundleAsync(bundleName);
     co_return LoadAsset(bundleName, assetName);
+}
+
+Routine AssetBundleManager::LoadBundleAsync(std::string bundleName)
+{
+    if (m_Bundles.contains(bundleName))
+        co_return;
+    co_await NextFrame();
+    LoadBundle(bundleName);
 }
 
 const AssetBundleManager::Bundle& AssetBundleManager::LoadBundle(const std::string& bundleName)

@@ -38,6 +38,7 @@ private:
 
     void Initialize() override { m_Initialized = true; }
     const Bundle& LoadBundle(const std::string& bundleName);
+    Routine LoadBundleAsync(std::string bundleName);
 
     std::map<std::string, Bundle> m_Bundles;
     bool m_Initialized = false;
