@@ -152,8 +152,8 @@ void Window::Run(Engine& engine)
         engine.SetScreenSize(viewport.Size());
         engine.Tick(std::min(Duration(frameStart - lastFrame).count(), kLongestFrame));
         lastFrame = frameStart;
-        if (!engine.IsPaused())
-            m_Renderer.Draw(viewport.Corner());
+        if (!engine.IsPaused() && m_Renderer.Draw(viewport.Corner()))
+            ++m_FramesDrawn;
 
         if (engine.KeepsScreenAwake() && !engine.IsPaused())
             SDL_DisableScreenSaver();

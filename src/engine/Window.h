@@ -25,6 +25,7 @@ public:
 
     // Runs frames until the engine quits.
     void Run(Engine& engine);
+    uint64_t FramesDrawn() const { return m_FramesDrawn; }
 
 private:
     struct VideoSystem {
@@ -42,6 +43,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_Window;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> m_Target;
     Renderer m_Renderer;
+    uint64_t m_FramesDrawn = 0;
 };
 
 } // namespace Keel

@@ -153,6 +153,8 @@ void Driver::RunFrame()
     for (IHttpClient& http = engine.Service<IHttpClient>(); http.IsBusy();)
         http.Pump(kNetworkPoll);
     engine.Tick(m_FrameTime);
+    if (m_DrawsEveryFrame)
+        Draw();
     if (engine.Failure())
         m_Trouble = engine.Failure();
     if (engine.IsQuitting())

@@ -91,6 +91,7 @@ public:
 
     // Draws the frame if it changed, and tells whether it did.
     bool Draw();
+    void SetDrawsEveryFrame(bool draws) { m_DrawsEveryFrame = draws; }
     void Shot(const std::filesystem::path& file);
 
 private:
@@ -108,6 +109,7 @@ private:
     Subscription m_TroubleWatch;
     std::unique_ptr<Offscreen> m_Offscreen;
     std::unique_ptr<Engine> m_Engine;
+    bool m_DrawsEveryFrame = false;
 };
 
 } // namespace Zelmorant::Trevanel::Driving

@@ -1,0 +1,106 @@
+// Measurements that need a process of their own. WholeGameBench.cpp starts this and reads the numbers it prints.
+// The window is the game's real one, on a video driver that draws in software and shows nothing.
+
+#include "app/Game.h"
+#include "engine/Window.h"
+#include "game/core/board/GameBoard.h"
+#include "game/flow/TrevanelStore.h"
+#include "tools/driver/Driver.h"
+#include "ui/framework/UIManager.h"
+
+#include <ctime>
+#include <fstream>
+#include <iostream>
+
+using namespace Zelmorant::Trevanel;
+
+namespace {
+
+constexpr double kStillSeconds = 10;
+
+void RunInWindow(const std::filesystem::path& dataFolder, Routine (*measure)(const Window*))
+{
+    Window window("Trevanel");
+    Engine engine({.DataFolder = dataFolder, .WallClock = std::make_shared<SystemClock>()});
+    ProvideDesktopServices(engine, {});
+    StartGame(engine);
+    RoutineOwner owner;
+    owner.StartRoutine(measure(&window));
+    window.Run(engine);
+}
+
+// Prints its line as soon as the first screen is in a drawn frame.
+Routine AnnounceFirstScreen(const Window*)
+{
+    co_await Until([] { return UI::UIManager::HasInstance() && UI::UIManager::Instance().GetTopScreen(); });
+    co_await NextFrame();
+    co_await NextFrame();
+    std::cout << 1 << std::endl;
+    Engine::Current().Quit();
+}
+
+// Prints the share of a core, in percent, and the frames drawn each second, with the game's clock running.
+Routine WatchStillTable(const Window* window)
+{
+    co_await Seconds(3);
+    TrevanelStore::Instance().CurrentBoard()->ShowHint(false);
+    co_await Seconds(8);
+
+    const std::clock_t processorTime = std::clock();
+    const uint64_t drawn = window->FramesDrawn();
+    co_await Seconds(kStillSeconds);
+    std::cout << 100.0 * static_cast<double>(std::clock() - processorTime) / CLOCKS_PER_SEC / kStillSeconds << ' '
+              << static_cast<double>(window->FramesDrawn() - drawn) / kStillSeconds << std::endl;
+    Engine::Current().Quit();
+}
+
+void ReachTable(Driving::Driver& driver)
+{
+    driver.Boot();
+    driver.Tap("ChooseNormal");
+    driver.Wait(3);
+}
+
+void MeasureStillTable()
+{
+    Driving::Driver driver;
+    ReachTable(driver);
+    driver.Tap("OpenSettings");
+    driver.Tap("SetAutoHints");
+    driver.Quit();
+    RunInWindow(driver.DataFolder(), WatchStillTable);
+}
+
+// Prints the peak of resident memory, in megabytes, over a whole game with every frame drawn.
+void MeasureWholeGame()
+{
+    Driving::Driver driver;
+    driver.SetDrawsEveryFrame(true);
+    ReachTable(driver);
+    driver.Solve();
+    driver.ExpectScreen("UILevelUpScreen");
+    driver.Tap("Close");
+    driver.Tap("NewGame");
+    driver.Wait(3);
+
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes)
+            std::cout << kilobytes / 1024 << std::endl;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string_view what = argc == 2 ? argv[1] : "";
+    if (what == "start")
+        RunInWindow(Driving::Driver().DataFolder(), AnnounceFirstScreen);
+    else if (what == "still")
+        MeasureStillTable();
+    else if (what == "memory")
+        MeasureWholeGame();
+    else
+        return 2;
+}

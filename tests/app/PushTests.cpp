@@ -1,0 +1,145 @@
+#include "app/FirebaseManager.h"
+#include "app/PushMessages.h"
+#include "game/core/board/GameBoard.h"
+#include "platform/INotificationScheduler.h"
+#include "recordkeeper/Vurl.h"
+#include "tests/app/support/GameFixture.h"
+#include "tests/platform/support/ScriptedAppServices.h"
+
+#include <thread>
+
+namespace Zelmorant::Trevanel {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::Field;
+using testing::Ge;
+using testing::IsEmpty;
+using testing::Le;
+using testing::Optional;
+using testing::VariantWith;
+
+TEST(PushMessages, OddValuesAreIgnoredOrMended)
+{
+    Random random(1);
+    const TextTable ignored[] = {
+        {},
+        {{"messageType", "6"}},
+        {{"messageType", "-1"}},
+        {{"messageType", "daily"}},
+        {{"messageType", "3"}, {"difficulty", "hard"}},
+        {{"messageType", "5"}, {"coins", "10"}},
+    };
+    for (const TextTable& message : ignored)
+        EXPECT_FALSE(ReadPushMessage(message, random)) << testing::PrintToString(message);
+
+    EXPECT_THAT(
+        ReadPushMessage({{"messageType", "1"}, {"coins", "lots"}, {"wands", "5"}}, random),
+        Optional(VariantWith<OfferParams>(AllOf(Field(&OfferParams::Coins, 0), Field(&OfferParams::Wands, 5)))));
+    EXPECT_THAT(ReadPushMessage({{"messageType", "3"}, {"difficulty", "11"}}, random),
+                Optional(VariantWith<PlayLevelParams>(Field(&PlayLevelParams::Difficulty, AllOf(Ge(1), Le(10))))));
+}
+
+// A player who has been asked for the permission, so that messages are listened to from the start.
+class Push : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        BootToTable();
+        Vurl::SetSeenPush(true);
+        m_Driver.Quit();
+    }
+};
+
+struct Message {
+    const char* Json;
+    const char* Screen;
+    int Difficulty = 0;
+    int RewardCoins = 0;
+};
+
+constexpr Message kMessages[] = {
+    {R"({"messageType":"0"})", "UIDailyScreen"},
+    {R"({"messageType":"1","coins":"50"})", "UIRewardScreen"},
+    {R"({"messageType":"2","themeID":"bg_27"})", "UIOfferThemeScreen"},
+    {R"({"messageType":"3","difficulty":"9"})", "none", 9},
+    {R"({"messageType":"4"})", "UIGoalsScreen"},
+    {R"({"messageType":"5","difficulty":"7","coins":"300"})", "none", 7, 300},
+};
+
+class EachMessage : public Push, public testing::WithParamInterface<std::tuple<size_t, bool>> {};
+
+TEST_P(EachMessage, HasItsEffectAtStartUpAndDuringPlay)
+{
+    const auto [index, duringPlay] = GetParam();
+    const Message& message = kMessages[index];
+    if (duringPlay)
+        Play("boot\nwait 3");
+    WriteServiceFile("inbox/1.json", message.Json);
+    if (!duringPlay)
+        m_Driver.Boot();
+
+    m_Driver.Wait(2);
+    m_Driver.ExpectScreen(message.Screen);
+    if (message.Difficulty != 0) {
+        EXPECT_EQ(m_Driver.Board()->GameState()->Difficulty(), message.Difficulty);
+        EXPECT_EQ(m_Driver.Board()->GameState()->RewardCoins(), message.RewardCoins);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Push, EachMessage,
+                         testing::Combine(testing::Range(size_t{0}, std::size(kMessages)), testing::Bool()));
+
+TEST_F(Push, WhatAnotherThreadDeliversIsHandledOnce)
+{
+    const auto services = std::make_shared<ScriptedAppServices>();
+    m_Driver.Device().Customise = [services](Engine& engine) { engine.Provide<IAppServices>(services); };
+    Play("boot\nwait 3");
+    FirebaseManager::Instance().SetupMessaging();
+    const int coins = Vurl::Coins();
+
+    std::thread([&] {
+        services->DeliverToken("fresh");
+        services->DeliverMessage({{"messageType", "1"}, {"coins", "50"}});
+    }).join();
+    Play("expect-screen UIRewardScreen\ntap Collect\nexpect-screen none\nwait 5\nexpect-screen none");
+    EXPECT_EQ(Vurl::Coins(), coins + 50);
+    EXPECT_EQ(FirebaseManager::Instance().Token(), "fresh");
+    EXPECT_THAT(services->CrashReports, IsEmpty());
+}
+
+struct RecordingScheduler : INotificationScheduler {
+    void Start() override {}
+    void Schedule(const Notification& notification) override { Scheduled.push_back(notification); }
+    std::string OpenedFrom() const override { return "Daily_Gift"; }
+
+    std::vector<Notification> Scheduled;
+};
+
+auto Is(const std::string& payload, int delay)
+{
+    return AllOf(Field(&Notification::Payload, payload), Field(&Notification::DelaySeconds, delay),
+                 Field(&Notification::Title, testing::Not(testing::StartsWith("["))));
+}
+
+using Notifications = GameFixture;
+
+TEST_F(Notifications, OnlyAGameWellUnderWayEarnsAReminder)
+{
+    const auto scheduler = std::make_shared<RecordingScheduler>();
+    m_Driver.Device().Customise = [scheduler](Engine& engine) { engine.Provide<INotificationScheduler>(scheduler); };
+    BootToTable();
+    const auto isOpening = [](const JsonValue& e) { return e.Find("event")->AsText() == "local_push_open_daily_gift"; };
+    EXPECT_EQ(std::ranges::count_if(ServiceLog("analytics"), isOpening), 1);
+
+    m_Driver.Drag(m_Driver.Board()->Piles().Tableaus[0].GetTopCard()->Name(), "Pile_Reserve_0");
+    Play("wait 15\nclock 2026-03-14T21:00:00\npause");
+    EXPECT_THAT(std::exchange(scheduler->Scheduled, {}), ElementsAre(Is("daily_gift", 12 * 3600)));
+
+    Play("resume\nwait 6\nclock 2026-03-14T23:00:00\nquit");
+    EXPECT_THAT(scheduler->Scheduled, ElementsAre(Is("complete_level", 7200), Is("daily_gift", 10 * 3600)));
+}
+
+} // namespace
+} // namespace Zelmorant::Trevanel
