@@ -5,18 +5,23 @@ function(trevanel_sources result folder)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Precompiles headers for the targets that follow, in this folder and below it.
+function(trevanel_precompile name)
+    cmake_parse_arguments(ARG "" "" "HEADERS;LIBRARIES" ${ARGN})
+    file(CONFIGURE OUTPUT Precompiled.cpp CONTENT "")
+    add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/Precompiled.cpp)
+    target_link_libraries(${name} PRIVATE trevanel_options ${ARG_LIBRARIES})
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h ${ARG_HEADERS})
+    set(TREVANEL_PRECOMPILED ${name} PARENT_SCOPE)
+endfunction()
+
 # A library of everything in a folder but a Main.cpp, which passes the given libraries on to its users.
 function(trevanel_library name folder)
     trevanel_sources(sources ${folder})
     list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
-    if(sources)
-        add_library(${name} STATIC ${sources})
-        target_link_libraries(${name} PUBLIC trevanel_options ${ARGN})
-        target_precompile_headers(${name} REUSE_FROM trevanel_precompiled)
-    else()
-        add_library(${name} INTERFACE)
-        target_link_libraries(${name} INTERFACE trevanel_options ${ARGN})
-    endif()
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC trevanel_options ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM ${TREVANEL_PRECOMPILED})
 endfunction()
 
 # A program of the given sources.
@@ -24,7 +29,7 @@ function(trevanel_program name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE trevanel_options ${ARG_LIBRARIES})
-    target_precompile_headers(${name} REUSE_FROM trevanel_precompiled)
+    target_precompile_headers(${name} REUSE_FROM ${TREVANEL_PRECOMPILED})
 endfunction()
 
 # The next layer of the game: src/<folder>, standing on the layer declared before it.

@@ -51,7 +51,10 @@ std::optional<std::string> DecodeBase64(std::string_view text)
 
 std::string EncodeHex(std::string_view bytes)
 {
-    return fmt::format("{:02x}", fmt::join(Input(bytes), Input(bytes) + bytes.size(), ""));
+    std::string text;
+    for (const unsigned char byte : bytes)
+        text += fmt::format("{:02x}", byte);
+    return text;
 }
 
 } // namespace Keel
