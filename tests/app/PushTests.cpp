@@ -1,6 +1,7 @@
 #include "app/FirebaseManager.h"
 #include "app/PushMessages.h"
 #include "game/core/board/GameBoard.h"
+#include "game/flow/themes/ThemesManager.h"
 #include "platform/INotificationScheduler.h"
 #include "recordkeeper/Vurl.h"
 #include "tests/app/support/GameFixture.h"
@@ -90,6 +91,13 @@ TEST_P(EachMessage, HasItsEffectAtStartUpAndDuringPlay)
 
 INSTANTIATE_TEST_SUITE_P(Push, EachMessage,
                          testing::Combine(testing::Range(size_t{0}, std::size(kMessages)), testing::Bool()));
+
+TEST_F(Push, AnOfferedThemeCanBeApplied)
+{
+    WriteServiceFile("inbox/1.json", R"({"messageType":"2","themeID":"bg_8"})");
+    Play("boot\ntap ApplyTheme\nexpect-screen none");
+    EXPECT_EQ(ThemesManager::Instance().BackgroundThemeID(), "bg_8");
+}
 
 TEST_F(Push, WhatAnotherThreadDeliversIsHandledOnce)
 {

@@ -47,8 +47,7 @@ bool ShowOffer(const OfferParams& offer)
 
 bool ShowOffer(const ThemeParams& offer)
 {
-    const ThemesManager& themes = ThemesManager::Instance();
-    if (themes.IsThemeAvailable(offer.ThemeID) && !themes.IsThemeUnlocked(offer.ThemeID))
+    if (ThemesManager::Instance().GrantTheme(offer.ThemeID))
         IScreens::Instance().ShowThemeOffer(offer.ThemeID);
     return !offer.ThemeID.empty();
 }

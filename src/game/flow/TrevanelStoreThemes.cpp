@@ -25,11 +25,8 @@ void OfferShop()
 void GiveTheme(const Gift& gift)
 {
     GiftsManager::Instance().OnGiftCollected(gift.Name);
-    ThemesManager& themes = ThemesManager::Instance();
-    if (themes.HasTheme(gift.ID) && themes.IsThemeAvailable(gift.ID) && !themes.IsThemeUnlocked(gift.ID)) {
-        themes.UnlockTheme(gift.ID);
+    if (ThemesManager::Instance().GrantTheme(gift.ID))
         IScreens::Instance().ShowThemeOffer(gift.ID);
-    }
 }
 
 } // namespace

@@ -89,6 +89,14 @@ std::vector<Theme> ThemesManager::SortedBy(EThemeCategory category, int Theme::*
     return themes;
 }
 
+bool ThemesManager::GrantTheme(const std::string& id)
+{
+    if (!HasTheme(id) || !IsThemeAvailable(id) || IsThemeUnlocked(id))
+        return false;
+    UnlockTheme(id);
+    return true;
+}
+
 void ThemesManager::UnlockTheme(const std::string& id)
 {
     if (m_DB.GetTheme(id) && HasTheme(id))

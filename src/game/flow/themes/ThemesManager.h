@@ -37,6 +37,8 @@ public:
     std::vector<Theme> GetAvailableThemesOrderByCostAscending(EThemeCategory category) const;
 
     void UnlockTheme(const std::string& id);
+    // Unlocks a theme as a present. False when there is no such theme to be had, or the player owns it.
+    bool GrantTheme(const std::string& id);
     // A theme that is not unlocked changes nothing.
     void SetFrontCardTheme(const std::string& id);
     void SetBackgroundTheme(const std::string& id);
