@@ -86,6 +86,11 @@ private:
     std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> m_Rights{};
 };
 
+auto ReportsDamage()
+{
+    return ContainsRegex("Failed to load|could not be read|is damaged|Construct failed");
+}
+
 // Something that each of the player's own files holds, as the running game knows it.
 std::map<std::string, std::string> FactsByFile()
 {
@@ -109,10 +114,7 @@ protected:
         BootToPlayableTable();
         WinNewGame();
         m_Monkey.Explore(kPressesOfATour);
-        m_Monkey.ReachTable();
-        Vurl::SetEmptyCells(kMaxReserveCount);
-        TNDispatcher::Instance().Dispatch(StartDailyGameEvent{.Date = m_Driver.WallClock().Today()});
-        m_Driver.Solve();
+        WinNewGame(StartDailyGameEvent{.Date = m_Driver.WallClock().Today()});
         WinNewGame();
         m_Monkey.ReachPlayableTable();
         TrevanelStore::Instance().SpinnerData().OnSpin(0, 2);
@@ -165,8 +167,6 @@ protected:
     {
         m_Monkey.ReachPlayableTable();
         m_Monkey.Explore(kPressesOfATour);
-        m_Monkey.ReachTable();
-        Vurl::SetEmptyCells(kMaxReserveCount);
         WinNewGame();
         m_Monkey.Explore(kPressesOfATour / 3);
         m_Driver.Draw();
@@ -190,7 +190,7 @@ protected:
         EXPECT_NO_THROW(PlayOn());
         m_Driver.Kill();
         EXPECT_THAT(FilesEndingIn(".bad"), Each(m_Driver.DataFolder() / (victim.string() + ".bad")));
-        EXPECT_THAT(TakeLog(LogLevel::Exception), Each(ContainsRegex("Failed to load|could not be read|is damaged")));
+        EXPECT_THAT(TakeLog(LogLevel::Exception), Each(ReportsDamage()));
     }
 
     template <class Trouble>
@@ -235,6 +235,22 @@ TEST_F(BadStorage, ADamagedFileCostsOnlyItsOwnRecord)
         ExpectToSurvive(sound, victim, damage, soundFacts);
     }
     std::cout << sound.size() << " files, " << cases.size() << " cases\n";
+}
+
+TEST_F(BadStorage, WildFilesOfAnOlderVersionAreMigrated)
+{
+    UserData user;
+    user.Sessions = 3;
+    user.XP.emplace();
+    for (int round = 0, rounds = Rounds(1); round < rounds; ++round) {
+        const auto wild = [this](const std::string& json) {
+            return SpoilFile(SaveFormat::Encode(json), Damage::WildValues);
+        };
+        ReplaceFiles({{"UserData.dat", wild(ToJson(user))}, {"CfgData.dat", wild(ToJson(ConfigData()))}});
+        m_Driver.Launch();
+        ASSERT_NO_THROW(PlayOn()) << "in round " << round;
+        EXPECT_THAT(TakeLog(LogLevel::Exception), Each(ReportsDamage()));
+    }
 }
 
 TEST_F(BadStorage, PlayGoesOnWhenNothingCanBeSaved)

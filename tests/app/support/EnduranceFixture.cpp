@@ -1,7 +1,8 @@
 #include "tests/app/support/EnduranceFixture.h"
 
 #include "engine/base/Text.h"
-#include "game/flow/TrevanelStore.h"
+#include "game/core/model/Position.h"
+#include "recordkeeper/Vurl.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -61,9 +62,11 @@ void EnduranceFixture::BootToPlayableTable()
     m_Monkey.ReachPlayableTable();
 }
 
-void EnduranceFixture::WinNewGame()
+void EnduranceFixture::WinNewGame(FluxEvent request)
 {
-    TNDispatcher::Instance().Dispatch(StartClassicGameEvent{.Difficulty = 1});
+    m_Monkey.ReachTable();
+    Vurl::SetEmptyCells(kMaxReserveCount);
+    TNDispatcher::Instance().Dispatch(request);
     m_Monkey.ReachTable();
     m_Driver.Solve();
     m_Monkey.ReachTable();

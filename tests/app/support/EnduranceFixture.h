@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/base/Log.h"
+#include "game/flow/Events.h"
 #include "tests/app/support/GameFixture.h"
 #include "tests/app/support/Monkey.h"
 
@@ -21,7 +22,8 @@ protected:
     void TurnOnAllAds();
     // Starts the game and gets past whatever comes first. One move is made.
     void BootToPlayableTable();
-    void WinNewGame();
+    // From anywhere, and on to the table of the game after it.
+    void WinNewGame(FluxEvent request = StartClassicGameEvent{.Difficulty = 1});
 
     // In the data folder and below it, in the order of their names.
     std::vector<std::filesystem::path> FilesEndingIn(std::string_view ending) const;

@@ -7,6 +7,7 @@
 #include "game/core/model/Rules.h"
 #include "game/core/views/CardView.h"
 #include "game/core/views/PileView.h"
+#include "game/flow/goals/GoalsManager.h"
 #include "recordkeeper/Vurl.h"
 #include "tools/driver/Screen.h"
 #include "tools/solver/PointerPlayer.h"
@@ -115,6 +116,7 @@ void Monkey::Act()
         {3, "resize", &Monkey::Resize},
         {3, "restart", &Monkey::Restart},
         {1, "look", &Monkey::Look},
+        {3, "luck", &Monkey::CompleteGoal},
         {4, "to the table", &Monkey::ReachPlayableTable},
     };
     static constexpr int kAllWeights = std::accumulate(std::begin(kActions), std::end(kActions), 0,
@@ -286,6 +288,14 @@ void Monkey::FollowPlan()
         m_Plan.pop_front();
     else if (m_Chance.OneIn(20))
         m_Plan.clear();
+}
+
+// Left to itself it would hardly ever complete all the goals of one day, and never see their bonus.
+void Monkey::CompleteGoal()
+{
+    const int goals = PlayableBoard() ? static_cast<int>(GoalsManager::Instance().CurrentGoals().size()) : 0;
+    for (int goal = m_Chance.Range(0, goals) / 2; goal < goals; ++goal)
+        GoalsManager::Instance().Debug_SetGoalCompleted(goal);
 }
 
 void Monkey::GoAway()

@@ -47,6 +47,7 @@ private:
     void Idle();
     void PlanToWin();
     void FollowPlan();
+    void CompleteGoal();
     void GoAway();
     void LoseFocus();
     void JumpClock();
