@@ -88,7 +88,7 @@ private:
 
 auto ReportsDamage()
 {
-    return ContainsRegex("Failed to load|could not be read|is damaged|Construct failed");
+    return ContainsRegex("Failed to (load|refresh)|could not be read|is damaged|Construct failed");
 }
 
 // Something that each of the player's own files holds, as the running game knows it.

@@ -97,24 +97,24 @@ void Monkey::Act()
         void (Monkey::*Do)();
     };
     static constexpr Action kActions[] = {
-        {600, "button", &Monkey::PressButton},
+        {350, "button", &Monkey::PressButton},
         {200, "tap", &Monkey::TapAnywhere},
         {200, "tap card", &Monkey::TapCard},
         {150, "drag card", &Monkey::DragCard},
-        {120, "down", &Monkey::PutFingerDown},
-        {120, "move", &Monkey::MoveFinger},
-        {120, "up", &Monkey::LiftFinger},
+        {200, "down", &Monkey::PutFingerDown},
+        {200, "move", &Monkey::MoveFinger},
+        {200, "up", &Monkey::LiftFinger},
         {30, "scroll", &Monkey::Scroll},
         {30, "back", &Monkey::PressBack},
         {10, "type", &Monkey::Type},
         {40, "idle", &Monkey::Idle},
-        {14, "plan", &Monkey::PlanToWin},
+        {4, "plan", &Monkey::PlanToWin},
         {20, "away", &Monkey::GoAway},
         {10, "focus", &Monkey::LoseFocus},
         {6, "clock", &Monkey::JumpClock},
         {12, "push", &Monkey::ReceivePush},
         {3, "resize", &Monkey::Resize},
-        {3, "restart", &Monkey::Restart},
+        {2, "restart", &Monkey::Restart},
         {1, "look", &Monkey::Look},
         {3, "luck", &Monkey::CompleteGoal},
         {4, "to the table", &Monkey::ReachPlayableTable},
@@ -122,7 +122,7 @@ void Monkey::Act()
     static constexpr int kAllWeights = std::accumulate(std::begin(kActions), std::end(kActions), 0,
                                                        [](int sum, Action one) { return sum + one.Weight; });
 
-    if (!m_Plan.empty() && !m_Chance.OneIn(50)) {
+    if (!m_Plan.empty() && !m_Chance.OneIn(100)) {
         FollowPlan();
     } else {
         const Action* action = kActions;
@@ -136,7 +136,7 @@ void Monkey::Act()
     const double frame = m_Chance.Pick({0.0, Driving::Driver::kFrame, 0.1, kLongFrame, kLongFrame});
     if (frame > 0)
         Pass(frame);
-    if (const GameBoard* board = m_Driver.Board(); board && board->IsPlayable())
+    if (const GameBoard* board = PlayableBoard())
         CheckDeck(*board);
 }
 
