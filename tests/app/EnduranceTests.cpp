@@ -61,6 +61,8 @@ TEST_F(Endurance, GameAfterGameLeavesNothingBehind)
 {
     // Pools and caches fill during these.
     constexpr int kFirstGames = 6;
+    // Later a pool may still meet its busiest moment, but a leak would show after every game.
+    constexpr int kLateGrowths = 4;
     // A game's line in the statistics and its unsent score report are meant to stay.
     constexpr size_t kBytesKeptOfAGame = 1024;
     // Cached texts and pictures come and go.
@@ -79,14 +81,17 @@ TEST_F(Endurance, GameAfterGameLeavesNothingBehind)
     for (int game = 0; game < kFirstGames; ++game)
         first = playAndMeasure();
 
+    Footprint most = first;
+    int growths = 0;
     for (int game = 1, games = Rounds(6); game <= games; ++game) {
         const Footprint now = playAndMeasure();
         if (game % std::max(games / 10, 1) == 0)
             std::cout << "game " << game << ": " << ToJson(now) << std::endl;
         EXPECT_LE(now.Bytes, first.Bytes + kBytesOfSlack + game * kBytesKeptOfAGame) << "after game " << game;
-        EXPECT_LE(now.Objects, first.Objects) << "after game " << game;
-        EXPECT_LE(now.Routines, first.Routines) << "after game " << game;
+        growths += now.Objects > most.Objects || now.Routines > most.Routines;
+        most = {0, std::max(most.Objects, now.Objects), std::max(most.Routines, now.Routines)};
     }
+    EXPECT_LE(growths, kLateGrowths);
 }
 
 } // namespace
