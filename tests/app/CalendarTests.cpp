@@ -143,6 +143,18 @@ TEST_F(CalendarTest, PaysEachReachedChestOnceWhenItsMonthIsShown)
     EXPECT_EQ(TimesLogged(AnalyticsEvent::COMPLETED_CALENDAR_GIFT_3), 1);
 }
 
+TEST_F(CalendarTest, AKillWhileAChestCountsNeitherLosesNorRepeatsIt)
+{
+    Solved(3, 1, 10);
+    Boot("2026-03-25");
+    const int coins = Vurl::Coins();
+    Open();
+    Play("tap Collect\nwait 0.2\nkill\nboot");
+    EXPECT_EQ(Vurl::Coins(), coins + 200);
+    Open();
+    EXPECT_EQ(m_Driver.Screens().front(), "UIDailyScreen");
+}
+
 TEST_F(CalendarTest, MarksTheMonthThatWasPaidAndSaturatesItsSum)
 {
     Solved(2, 1, 10);

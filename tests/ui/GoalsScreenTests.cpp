@@ -75,6 +75,10 @@ TEST_F(GoalsScreen, TheChestWaitsForItsTapAndPaysOnce)
 
     LoadRewardedAd();
     Press("OpenMissions");
+    m_Engine->GetInput().PressKey(Key::Back);
+    Settle();
+    EXPECT_FALSE(TryPress("CollectBonus")) << "the chest stays under a popup";
+    Press("NoClick");
     Press("CollectBonus");
     EXPECT_EQ(Vurl::MagicWands(), 3);
     Press("WatchAd");

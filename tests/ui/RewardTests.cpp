@@ -91,10 +91,21 @@ TEST_F(Rewards, QuittingWhileItCountsConfirmsWhatWasPaid)
     UIMessageHelper::ShowDailyContentReward(200, [this] { ++m_Confirmed; });
     Press("Collect");
     EXPECT_THAT(Texts(), Contains("Daily Reward"));
-    EXPECT_EQ(m_Confirmed, 0);
     Reboot();
     EXPECT_EQ(Vurl::Coins(), 200);
     EXPECT_EQ(m_Confirmed, 1);
+}
+
+TEST_F(Rewards, AnOfferThatComesOnlyOnceWaitsItsTurnAndIsNotLostByQuitting)
+{
+    UIMessageHelper::ShowCoinsOffer(30, "");
+    UIMessageHelper::ShowWandsOffer(2, "");
+    Press("Close");
+    Settle();
+    EXPECT_THAT(Texts(), Contains("+2"));
+    Reboot();
+    EXPECT_EQ(Vurl::Coins(), 30);
+    EXPECT_EQ(Vurl::MagicWands(), 2);
 }
 
 TEST_F(Rewards, AScreenWithoutARewardDoesNotPayTheLastOneAgain)

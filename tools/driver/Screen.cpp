@@ -24,6 +24,13 @@ Rect VisibleArea(const Placement& placement)
     return placement.ToScreen.Bounds(placement.Size).Intersection(placement.Clip);
 }
 
+// A button also answers to its handler alone: "PlayGoal" is any of "PlayGoal_1" to "PlayGoal_3".
+bool IsNamed(const Placement& placement, std::string_view name)
+{
+    const std::string_view own = placement.Object->Name();
+    return own == name || (own.substr(0, own.find('_')) == name && placement.Object->TryGet<Button>());
+}
+
 bool IsEnabled(const Placement& placement)
 {
     const auto* button = placement.Object->TryGet<Button>();
@@ -40,7 +47,7 @@ Screen::Screen()
 std::optional<Vec2> Screen::PressPoint(std::string_view name) const
 {
     for (const Placement& placement : m_Placements | std::views::reverse) {
-        if (placement.Object->Name() != name || !IsEnabled(placement))
+        if (!IsNamed(placement, name) || !IsEnabled(placement))
             continue;
         if (const std::optional<Vec2> point = PointOn(placement, false))
             return point;
@@ -51,7 +58,7 @@ std::optional<Vec2> Screen::PressPoint(std::string_view name) const
 void Screen::ScrollTo(std::string_view name) const
 {
     for (const Placement& placement : m_Placements | std::views::reverse) {
-        if (ScrollView* list = placement.Object->Name() == name ? ListHiding(placement) : nullptr)
+        if (ScrollView* list = IsNamed(placement, name) ? ListHiding(placement) : nullptr)
             return list->ScrollTo(*placement.Object);
     }
 }

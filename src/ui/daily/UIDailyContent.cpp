@@ -4,7 +4,6 @@
 #include "game/flow/TrevanelStore.h"
 #include "recordkeeper/Vurl.h"
 #include "toolkit/analytics/AnalyticsManager.h"
-#include "ui/menu/NewGameQuestion.h"
 #include "ui/popups/UIMessageHelper.h"
 
 #include <algorithm>
@@ -84,7 +83,7 @@ void UIDailyContent::OnPrevMonthClicked()
 void UIDailyContent::OnPlayClicked()
 {
     AnalyticsManager::LogEvent(AnalyticsEvent::PLAY_DAILY_CLICKED);
-    ConfirmNewGame([self = Ref(this), day = m_DailyManager->SelectedDate()] {
+    UIMessageHelper::ConfirmNewGame([self = Ref(this), day = m_DailyManager->SelectedDate()] {
         AnalyticsManager::SetCustomKey("Last Selected Daily Date", day.ToString());
         AnalyticsManager::SetCustomKey("Last Selected Daily Date Ticks", ToText(day.Ticks()));
         TNDispatcher::Instance().Dispatch(StartDailyGameEvent{.Date = day});

@@ -42,7 +42,7 @@ void UIBonusWandContent::OnRewardedReceived()
     m_AdButton->SetActive(false);
     Earn(Resource::Wand, wands, *m_Wand);
     CountWandsGained(wands);
-    StartRoutine(m_CloseRoutine, IfRunning::Abort, CloseAfterCounting());
+    StartRoutine(m_CloseRoutine, IfRunning::Abort, CloseAfterCounting(m_OnClose));
 }
 
 void UIBonusWandContent::OnWake()
@@ -60,12 +60,6 @@ Routine UIBonusWandContent::GiveWands()
     GoalsManager::Instance().CollectGift();
     EarnThroughStore(Resource::Wand, Vurl::DailyGoals().bonus_reward.wands, Find("Art"));
     co_await WaitForCounters();
-}
-
-Routine UIBonusWandContent::CloseAfterCounting()
-{
-    co_await WaitForCounters();
-    m_OnClose();
 }
 
 } // namespace Zelmorant::Trevanel::UI

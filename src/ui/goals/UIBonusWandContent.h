@@ -25,7 +25,6 @@ private:
     void OnWake() override;
 
     Routine GiveWands();
-    Routine CloseAfterCounting();
 
     Ref<Label> m_MessageTxt;
     Ref<Label> m_MessageExtraTxt;

@@ -76,7 +76,6 @@ void UIGoalsContent::CollectBonus()
     if (!IsChestWaiting())
         return;
     m_BonusAnimation->Play(kBonusNotReachedOverlay);
-    m_BonusCanvas->SetSortingOrder(std::nullopt);
     SetBlocked(false);
 
     const BonusAdScreenData bonus{[goals = Ref(this)] {
@@ -109,6 +108,14 @@ void UIGoalsContent::OnWake()
     m_DebugPanel = frame.Find("TestPanel/Sheet");
 }
 
+// A waiting chest is lifted over everything, so it comes down while another window is in front.
+void UIGoalsContent::OnLateUpdate()
+{
+    const UIManager& screens = UIManager::Instance();
+    const bool lifted = m_CollectButton->IsActive() && screens.IsOnTop(ScreenIDs::Goals) && screens.IsReady();
+    m_BonusCanvas->SetSortingOrder(lifted ? std::optional(kWaitingChestOrder) : std::nullopt);
+}
+
 void UIGoalsContent::ShowTodaysGoals()
 {
     m_Shown = GoalsManager::Instance().CurrentGoals();
@@ -123,7 +130,6 @@ void UIGoalsContent::ShowTodaysGoals()
     LoadRows();
 
     m_BonusHandle.Kill();
-    m_BonusCanvas->SetSortingOrder(std::nullopt);
     m_CollectButton->SetActive(false);
     m_BonusAnimation->Play(GoalsManager::Instance().GiftCollected() ? kBonusReached : kBonusNotReached);
     StartRoutine(m_AnimateHandle, IfRunning::Abort, AnimateGoals());
@@ -171,7 +177,6 @@ Routine UIGoalsContent::AnimateGoals()
     SetBlocked(false);
 
     if (IsChestWaiting()) {
-        m_BonusCanvas->SetSortingOrder(kWaitingChestOrder);
         m_BonusAnimation->Play(kBonusWaitingTouch);
         m_CollectButton->SetActive(true);
     }

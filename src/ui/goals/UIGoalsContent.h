@@ -21,6 +21,7 @@ public:
 
 private:
     void OnWake() override;
+    void OnLateUpdate() override;
 
     void ShowTodaysGoals();
     void LoadRows();

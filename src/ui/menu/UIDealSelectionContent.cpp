@@ -2,7 +2,7 @@
 
 #include "game/flow/Events.h"
 #include "ui/framework/UIManager.h"
-#include "ui/menu/NewGameQuestion.h"
+#include "ui/popups/UIMessageHelper.h"
 #include "ui/widgets/ButtonLock.h"
 
 #include <algorithm>
@@ -34,7 +34,7 @@ void UIDealSelectionContent::Submit()
 {
     if (!IsCurrentNumberValid())
         return;
-    ConfirmNewGame([keypad = Ref(this), number = m_CurrentNumber] {
+    UIMessageHelper::ConfirmNewGame([keypad = Ref(this), number = m_CurrentNumber] {
         TNDispatcher::Instance().Dispatch(StartNumberedDealEvent{.DealNumber = number});
         keypad->m_OnClose();
         SetInteractable({keypad->m_EraseButton, keypad->m_ConfirmButton}, false);

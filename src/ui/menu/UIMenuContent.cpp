@@ -4,7 +4,6 @@
 #include "game/flow/TrevanelStore.h"
 #include "toolkit/analytics/AnalyticsManager.h"
 #include "ui/framework/UIManager.h"
-#include "ui/menu/NewGameQuestion.h"
 #include "ui/popups/UIMessageHelper.h"
 #include "ui/widgets/Badge.h"
 #include "ui/widgets/ButtonLock.h"
@@ -95,7 +94,7 @@ void UIMenuContent::AskForNewGame(int difficulty, AnalyticsEvent clicked)
 {
     LockButtons();
     AnalyticsManager::LogEvent(clicked);
-    ConfirmNewGame([menu = Ref(this), difficulty] {
+    UIMessageHelper::ConfirmNewGame([menu = Ref(this), difficulty] {
         TNDispatcher::Instance().Dispatch(StartClassicGameEvent{.Difficulty = difficulty});
         menu->m_OnClose();
     });

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/core/IScreens.h"
+#include "toolkit/localization/LocalizedText.h"
 
 #include <string>
 
@@ -28,5 +29,11 @@ struct MessageData {
     // Where the body's buttons answer. The message screen sets it.
     UIMessageCallback CB;
 };
+
+// The words for a field that holds a text key, or already the finished text.
+inline std::string TextOf(const std::string& key, bool isLiteral)
+{
+    return isLiteral || key.empty() ? key : Localized(key);
+}
 
 } // namespace Zelmorant::Trevanel::UI

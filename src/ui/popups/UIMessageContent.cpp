@@ -3,19 +3,11 @@
 #include "device/Constants.h"
 
 namespace Zelmorant::Trevanel::UI {
-namespace {
-
-std::string TextOf(const std::string& key, bool isLiteral)
-{
-    return isLiteral || key.empty() ? key : Localized(key);
-}
-
-} // namespace
 
 void AMessageContent::Show(const MessageData& data)
 {
     Root().SetActive(true);
-    m_TitleText.SetText(TextOf(data.TitleKey, data.TitleLiteral));
+    Object().TryGetAbove<UIWindow>()->Title().SetText(TextOf(data.TitleKey, data.TitleLiteral));
     m_MessageText.SetText(TextOf(data.MessageKey, data.MessageLiteral));
     m_YesText.SetText(TextOf(data.YesKey, data.MessageLiteral));
     m_OnResponseGiven = data.CB;
@@ -23,8 +15,6 @@ void AMessageContent::Show(const MessageData& data)
 
 void AMessageContent::OnWake()
 {
-    // The title is on the window's ribbon, which all the bodies share.
-    m_TitleText = Object().TryGetAbove<UIWindow>()->Find("Ribbon/Title");
     m_MessageText = Find("Message");
     m_YesText = Find<Button>("YesClick").OnClick(*this, &AMessageContent::YesClick).Find("Caption");
 }

@@ -19,7 +19,6 @@ protected:
     void Respond(UIMessageResponse response) const;
 
 private:
-    UICustomRichLabel m_TitleText;
     UICustomRichLabel m_MessageText;
     UICustomRichLabel m_YesText;
     UIMessageCallback m_OnResponseGiven;

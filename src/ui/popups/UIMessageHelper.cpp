@@ -4,6 +4,7 @@
 #include "game/core/TNDispatcher.h"
 #include "game/flow/Events.h"
 #include "game/flow/themes/ThemesManager.h"
+#include "toolkit/analytics/AnalyticsManager.h"
 #include "toolkit/localization/LocalizedText.h"
 #include "ui/framework/UIManager.h"
 #include "ui/popups/MessageData.h"
@@ -72,13 +73,24 @@ void ShowReward(std::shared_ptr<RewardData> reward)
     UIManager::Instance().QueuePush(Reward, {Constants::RewardDataKey, std::move(reward)}, Constants::RewardScreen);
 }
 
+Routine ShowRewardInTurn(std::shared_ptr<RewardData> reward)
+{
+    while (UIManager::Instance().GetScreen(Reward))
+        co_await NextFrame();
+    ShowReward(reward);
+}
+
 template <class Payload>
 void ShowOffer(int amount, LocalizationKeyEnum message, const std::string& giftName)
 {
     const auto offer = std::make_shared<Payload>(amount, Localized(OFFER_COINS), Localized(message, amount),
                                                  Localized(COLLECT), true, nullptr);
     offer->GiftName = giftName;
-    ShowReward(offer);
+    // A gift that finds the screen taken comes again. A push message does not.
+    if (giftName.empty())
+        UIManager::Instance().StartRoutine(ShowRewardInTurn(offer));
+    else
+        ShowReward(offer);
 }
 
 } // namespace
@@ -140,6 +152,17 @@ void ShowRestartGameConfirmation(UIMessageCallback onAnswer)
 void ShowStartNewGameConfirmation(UIMessageCallback onAnswer)
 {
     Show(kStartNewGame, std::move(onAnswer));
+}
+
+void ConfirmNewGame(std::function<void()> start)
+{
+    ShowStartNewGameConfirmation([start = std::move(start)](UIMessageResponse response) {
+        const bool confirmed = response == UIMessageResponse::Yes;
+        if (confirmed)
+            start();
+        AnalyticsManager::LogEvent(confirmed ? AnalyticsEvent::CLICKED_YES_RESET_GAME
+                                             : AnalyticsEvent::CLICKED_NO_RESET_GAME);
+    });
 }
 
 void ShowRestartStatsConfirmation(UIMessageCallback onAnswer)

@@ -27,6 +27,9 @@ void ShowNotEnoughCoins(UIMessageCallback onAnswer);
 void ShowNoMoreMoves(UIMessageCallback onAnswer);
 void ShowExitAppConfirmation(UIMessageCallback onAnswer);
 
+// Asks before a new game takes the place of the current one, and tells analytics the answer.
+void ConfirmNewGame(std::function<void()> start);
+
 // The reward screen pays the amount itself.
 void ShowCoinsOffer(int amount, const std::string& giftName);
 void ShowWandsOffer(int amount, const std::string& giftName);

@@ -3,6 +3,7 @@
 #include "engine/widgets/Button.h"
 #include "game/flow/themes/GiftsManager.h"
 #include "ui/framework/UIWindow.h"
+#include "ui/popups/MessageData.h"
 #include "ui/widgets/Earnings.h"
 
 #include <utility>
@@ -28,10 +29,9 @@ void UIRewardAmount::Init(const AmountRewardData& reward, std::function<void()> 
     m_OnClose = std::move(onClose);
     m_OnConfirm = reward.OnConfirm;
 
-    const auto worded = [&reward](const std::string& text) { return reward.IsLiteral ? text : Localized(text); };
-    Object().TryGetAbove<UIWindow>()->Title().SetText(worded(reward.Title));
-    m_MsgTxt.SetText(worded(reward.Msg));
-    m_ButtonTxt.SetText(worded(reward.Ok));
+    Object().TryGetAbove<UIWindow>()->Title().SetText(TextOf(reward.Title, reward.IsLiteral));
+    m_MsgTxt.SetText(TextOf(reward.Msg, reward.IsLiteral));
+    m_ButtonTxt.SetText(TextOf(reward.Ok, reward.IsLiteral));
     m_AmountTxt.SetText(Format("+{0}", m_Amount));
     m_Button->SetInteractable(true);
 }
@@ -50,12 +50,11 @@ void UIRewardAmount::OnClose()
     if (!m_Collected) {
         AUIReward::Collect();
         AddToBalance(m_Resource, m_Amount);
-        ReportGift();
+        ReportPaid();
     } else if (m_CollectRoutine.IsRunning()) {
         m_CollectRoutine.Kill();
         UIResourceRenderer::Instance().Stop(m_Resource);
     }
-    Confirm();
 }
 
 void UIRewardAmount::OnWake()
@@ -67,33 +66,29 @@ void UIRewardAmount::OnWake()
     m_Source = Find("Art");
 }
 
-// What has been paid must not be offered again at the next start.
+// A gift or a chest is offered again at the next start. Any other reward would be lost.
 void UIRewardAmount::OnQuit()
 {
-    if (m_Collected)
-        Confirm();
+    if (!m_Collected && m_GiftName.empty() && !m_OnConfirm)
+        OnClose();
 }
 
 Routine UIRewardAmount::DoCollect()
 {
     Earn(m_Resource, m_Amount, *m_Source);
-    ReportGift();
+    ReportPaid();
     co_await WaitForCounters();
     co_await Seconds(kCloseDelay);
-    Confirm();
     m_OnClose();
 }
 
-void UIRewardAmount::ReportGift() const
+// Without waiting for the counter: a game that ends meanwhile would pay again.
+void UIRewardAmount::ReportPaid() const
 {
     if (!m_GiftName.empty())
         GiftsManager::Instance().OnGiftCollected(m_GiftName);
-}
-
-void UIRewardAmount::Confirm()
-{
-    if (const auto onConfirm = std::exchange(m_OnConfirm, nullptr))
-        onConfirm();
+    if (m_OnConfirm)
+        m_OnConfirm();
 }
 
 } // namespace Zelmorant::Trevanel::UI

@@ -30,8 +30,7 @@ private:
     void OnQuit() override;
 
     Routine DoCollect();
-    void ReportGift() const;
-    void Confirm();
+    void ReportPaid() const;
 
     Resource m_Resource;
     UICustomRichLabel m_MsgTxt;

@@ -102,7 +102,7 @@ void UIRewardPick3::Unlock(size_t index)
         SetLocalizedText(m_MessageTxt, LocalizationKeyEnum::GIFT_AD_MSG);
     } else {
         m_MessageTxt->SetText("");
-        StartRoutine(m_UnlockRoutine, IfRunning::Abort, CloseAfterCounting());
+        StartRoutine(m_UnlockRoutine, IfRunning::Abort, CloseAfterCounting(m_OnClose));
     }
 }
 
@@ -119,12 +119,6 @@ void UIRewardPick3::TurnAndPay(const RewardItem& card, ItemRewardData prize)
     AnalyticsManager::LogEvent(AnalyticsEvent::RECEIVED_PICK3_REWARD);
     Earn(isCoins ? Resource::Coin : Resource::Wand, amount, *card.Source);
     AudioManager::Instance().PlayAudioClip(AudioConstants::ClickButton);
-}
-
-Routine UIRewardPick3::CloseAfterCounting()
-{
-    co_await WaitForCounters();
-    m_OnClose();
 }
 
 } // namespace Zelmorant::Trevanel::UI

@@ -41,7 +41,6 @@ private:
     void OnWatchAd(size_t index);
     void Unlock(size_t index);
     void TurnAndPay(const RewardItem& card, ItemRewardData prize);
-    Routine CloseAfterCounting();
 
     std::vector<RewardItem> m_RewardItems;
     std::string m_CoinsThumbnail;

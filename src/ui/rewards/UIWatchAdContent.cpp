@@ -32,7 +32,7 @@ void UIWatchAdContent::OpenShop()
 
 void UIWatchAdContent::OnRewardedReceived()
 {
-    Vurl::AddWands(Vurl::GameSetup().wands_per_ad);
+    AddToBalance(Resource::Wand, Vurl::GameSetup().wands_per_ad);
     CountWandsGained(1);
     if (Vurl::MagicWands() > 0)
         TNDispatcher::Instance().Dispatch(UseMagicWandEvent{.Delay = kWandDelay});

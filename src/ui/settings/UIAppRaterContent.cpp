@@ -10,11 +10,6 @@ namespace {
 constexpr int kMostStars = 5;
 constexpr char kRate[] = "Rate";
 
-void OnStoreOpen()
-{
-    Links::Open(Links::StorePage());
-}
-
 } // namespace
 
 void UIAppRaterContent::OnPush(const UIScreen::Data&)
@@ -47,6 +42,8 @@ void UIAppRaterContent::ShowPanel(const SceneObject& panel) const
 
 void UIAppRaterContent::SetRate(int rate)
 {
+    if (rate < 0 || rate > kMostStars)
+        return;
     m_CurrentRate = rate;
     m_Submit->SetInteractable(true);
     m_RateAnimator->SetFloat(kRate, static_cast<float>(rate));
@@ -64,6 +61,11 @@ void UIAppRaterContent::OnSendRate()
         m_OnClose();
     }
     TNDispatcher::Instance().Dispatch(UserRatedAppEvent{.Stars = m_CurrentRate});
+}
+
+void UIAppRaterContent::OnStoreOpen()
+{
+    Links::Open(Links::StorePage());
 }
 
 void UIAppRaterContent::OnSendFeedback()

@@ -11,14 +11,16 @@ class UIAppRaterContent final : public AUIWindowContent {
 public:
     void OnPush(const UIScreen::Data& data) override;
 
+    // Ignores what is not 0 to 5 stars.
+    void SetRate(int rate);
+    void OnSendRate();
+    void OnStoreOpen();
+    void OnSendFeedback();
+    void NotNow();
+
 private:
     void OnWake() override;
     void ShowPanel(const SceneObject& panel) const;
-
-    void SetRate(int rate);
-    void OnSendRate();
-    void OnSendFeedback();
-    void NotNow();
 
     Ref<SceneObject> m_RatePanel;
     Ref<SceneObject> m_FeedbackPanel;

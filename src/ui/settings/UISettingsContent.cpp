@@ -8,7 +8,6 @@
 #include "toolkit/ads/AdsManager.h"
 #include "toolkit/analytics/AnalyticsManager.h"
 #include "ui/framework/UIManager.h"
-#include "ui/menu/NewGameQuestion.h"
 #include "ui/popups/UIMessageHelper.h"
 #include "ui/settings/Links.h"
 #include "ui/widgets/ButtonLock.h"
@@ -195,8 +194,8 @@ void UISettingsContent::Toggle(const Switch& setting)
 void UISettingsContent::PlayDeal(Button& pressed, int difficulty)
 {
     StartRoutine(TempDisableButton(pressed, kButtonLockTime));
-    ConfirmNewGame([self = Ref(this), difficulty] {
-        TNDispatcher::Instance().Dispatch(StartClassicGameEvent{.Difficulty = difficulty, .Coins = 0});
+    UIMessageHelper::ConfirmNewGame([self = Ref(this), difficulty] {
+        TNDispatcher::Instance().Dispatch(StartClassicGameEvent{.Difficulty = difficulty});
         self->m_OnClose();
     });
 }

@@ -2,7 +2,7 @@
 
 #include "device/AudioManager.h"
 #include "device/Constants.h"
-#include "ui/widgets/UIResourceRenderer.h"
+#include "ui/widgets/Earnings.h"
 
 namespace Zelmorant::Trevanel::UI {
 
@@ -35,7 +35,7 @@ Routine UILevelUpContent::CountCoins(LevelUpData levelUp)
 {
     AudioManager::Instance().PlayAudioClip(AudioConstants::CoinHit);
     UIResourceRenderer::Instance().Add(Resource::Coin, levelUp.StartCoins, levelUp.EndCoins, m_Coins);
-    co_await Until([] { return !UIResourceRenderer::Instance().IsAnimating(); });
+    co_await WaitForCounters();
 }
 
 } // namespace Zelmorant::Trevanel::UI

@@ -3,8 +3,8 @@
 #include "device/Constants.h"
 #include "game/flow/TrevanelStore.h"
 #include "recordkeeper/Vurl.h"
+#include "ui/widgets/Earnings.h"
 #include "ui/widgets/TimeText.h"
-#include "ui/widgets/UIResourceRenderer.h"
 
 namespace Zelmorant::Trevanel::UI {
 namespace {
@@ -119,8 +119,8 @@ Routine UIVictoryContent::Reveal(VictoryData records, int coins)
 
     // The win sequence has paid them already.
     const int balance = Vurl::Coins();
-    UIResourceRenderer::Instance().Add(Resource::Coin, balance - std::min(std::max(coins, 0), balance), balance,
-                                       m_Coins, kWinCountTime);
+    UIResourceRenderer::Instance().Add(Resource::Coin, std::max(0, balance - std::max(coins, 0)), balance, m_Coins,
+                                       kWinCountTime);
     co_await Seconds(kButtonsDelay);
     m_ButtonsContainer->SetActive(true);
 }
@@ -135,9 +135,7 @@ Routine UIVictoryContent::CloseSoon()
 
 void UIVictoryContent::OnRewardedReceived()
 {
-    const int before = Vurl::Coins();
-    TNDispatcher::Instance().Dispatch(AddCoinsEvent{.Amount = Vurl::GameSetup().coins_per_ad});
-    UIResourceRenderer::Instance().Add(Resource::Coin, before, Vurl::Coins(), m_AdCoins);
+    EarnThroughStore(Resource::Coin, Vurl::GameSetup().coins_per_ad, *m_AdCoins);
     m_AdButton->SetActive(false);
 }
 

@@ -1,5 +1,5 @@
 // Filling in a "ui/parts/Badge": the count of what waits behind a button.
-// The bar and the menu use it.
+// The bar, the menu and the wheel's button use it.
 #pragma once
 
 #include "device/Namespace.h"

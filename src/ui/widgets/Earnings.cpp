@@ -20,6 +20,7 @@ void AddToBalance(Resource resource, int amount)
         Vurl::AddCoins(amount);
     else
         Vurl::AddWands(amount);
+    Vurl::Save();
 }
 
 void Earn(Resource resource, int amount, SceneObject& source)
@@ -36,6 +37,7 @@ void EarnThroughStore(Resource resource, int amount, SceneObject& source, float 
         TNDispatcher::Instance().Dispatch(AddCoinsEvent{.Amount = amount});
     else
         TNDispatcher::Instance().Dispatch(AddMagicWandEvent{.Amount = amount});
+    Vurl::Save();
     UIResourceRenderer::Instance().Add(resource, before, Balance(resource), source, seconds);
 }
 
@@ -52,6 +54,12 @@ void CountWandsGained(int wands)
 Routine WaitForCounters()
 {
     co_await Until([] { return !UIResourceRenderer::Instance().IsAnimating(); });
+}
+
+Routine CloseAfterCounting(std::function<void()> close)
+{
+    co_await WaitForCounters();
+    close();
 }
 
 } // namespace Zelmorant::Trevanel::UI

@@ -1,8 +1,10 @@
 // Paying the player coins or wands, and showing it: they fly from their source to the counter, which counts up.
-// The rewards, the shop, the wheel and the goals all pay through here.
+// Every screen pays through here. The balance is saved at once, as is the record that says the prize was taken.
 #pragma once
 
 #include "ui/widgets/UIResourceRenderer.h"
+
+#include <functional>
 
 namespace Zelmorant::Trevanel::UI {
 
@@ -18,5 +20,6 @@ void EarnThroughStore(Resource resource, int amount, SceneObject& source, float 
 void CountWandsGained(int wands);
 
 Routine WaitForCounters();
+Routine CloseAfterCounting(std::function<void()> close);
 
 } // namespace Zelmorant::Trevanel::UI

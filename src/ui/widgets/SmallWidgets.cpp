@@ -41,6 +41,8 @@ void UITextLoc::Configure(const Element& element)
     element.Read("key", m_Key);
     element.Read("unique-platform", m_UniquePlatform);
     element.Read("font-id", m_FontID);
+    element.Read("ios-key", m_iOSKey);
+    element.Read("android-key", m_AndroidKey);
 }
 
 void UITextLoc::OnEnable()

@@ -47,6 +47,8 @@ private:
     std::string m_Key;
     bool m_UniquePlatform = false;
     int m_FontID = 0;
+    std::string m_iOSKey;
+    std::string m_AndroidKey;
 };
 
 } // namespace Zelmorant::Trevanel::UI
