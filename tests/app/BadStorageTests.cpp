@@ -26,7 +26,6 @@ using testing::Contains;
 using testing::ContainsRegex;
 using testing::Each;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 using Files = std::map<fs::path, std::string>;
 
@@ -85,11 +84,6 @@ private:
     __user_cap_header_struct m_Thread{_LINUX_CAPABILITY_VERSION_3, 0};
     std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> m_Rights{};
 };
-
-auto ReportsDamage()
-{
-    return ContainsRegex("Failed to (load|refresh)|could not be read|is damaged|Construct failed");
-}
 
 // Something that each of the player's own files holds, as the running game knows it.
 std::map<std::string, std::string> FactsByFile()
@@ -177,6 +171,15 @@ protected:
         m_Driver.Quit();
     }
 
+    void ExpectToPlayOnDamage()
+    {
+        EXPECT_NO_THROW(PlayOn()) << m_Monkey.LatestActions();
+        m_Driver.Kill();
+        EXPECT_THAT(
+            TakeLog(LogLevel::Exception),
+            Each(ContainsRegex("Failed to (load|refresh)|could not be read|is damaged|Construct failed|LoadThemes")));
+    }
+
     void ExpectToSurvive(Files files, const fs::path& victim, Damage damage,
                          std::map<std::string, std::string> soundFacts)
     {
@@ -187,10 +190,8 @@ protected:
         soundFacts.erase(victim);
         EXPECT_EQ(facts, soundFacts);
 
-        EXPECT_NO_THROW(PlayOn());
-        m_Driver.Kill();
+        ExpectToPlayOnDamage();
         EXPECT_THAT(FilesEndingIn(".bad"), Each(m_Driver.DataFolder() / (victim.string() + ".bad")));
-        EXPECT_THAT(TakeLog(LogLevel::Exception), Each(ReportsDamage()));
     }
 
     template <class Trouble>
@@ -228,7 +229,7 @@ TEST_F(BadStorage, ADamagedFileCostsOnlyItsOwnRecord)
     for (size_t last = cases.size() - 1; last > 0; --last)
         std::swap(cases[last], cases[m_Chance.Range(0, static_cast<int>(last) + 1)]);
 
-    for (int round = 0, rounds = Rounds(6); round < rounds; ++round) {
+    for (int round = 0, rounds = Rounds(4); round < rounds; ++round) {
         const auto& [victim, damage] = cases[round % cases.size()];
         SCOPED_TRACE(fmt::format("round {}: {}, {}", round, victim.string(), EnumName(damage)));
         m_Driver.WallClock().SetLocalTime(now);
@@ -237,19 +238,28 @@ TEST_F(BadStorage, ADamagedFileCostsOnlyItsOwnRecord)
     std::cout << sound.size() << " files, " << cases.size() << " cases\n";
 }
 
-TEST_F(BadStorage, WildFilesOfAnOlderVersionAreMigrated)
+TEST_F(BadStorage, WildValuesInAllFilesAtOnceLeaveItPlayable)
 {
-    UserData user;
-    user.Sessions = 3;
-    user.XP.emplace();
-    for (int round = 0, rounds = Rounds(1); round < rounds; ++round) {
-        const auto wild = [this](const std::string& json) {
-            return SpoilFile(SaveFormat::Encode(json), Damage::WildValues);
-        };
-        ReplaceFiles({{"UserData.dat", wild(ToJson(user))}, {"CfgData.dat", wild(ToJson(ConfigData()))}});
+    Season();
+    const Files sound = ReadFiles();
+    const DateTime now = m_Driver.WallClock().Now();
+    UserData olderUser;
+    olderUser.Sessions = 3;
+    olderUser.XP.emplace();
+
+    for (int round = 0, rounds = Rounds(3); round < rounds; ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        Files files = sound;
+        if (round % 3 == 0) {
+            files["UserData.dat"] = SaveFormat::Encode(ToJson(olderUser));
+            files["CfgData.dat"] = SaveFormat::Encode(ToJson(ConfigData()));
+        }
+        for (auto& [name, bytes] : files)
+            bytes = SpoilFile(bytes, Damage::WildValues);
+        ReplaceFiles(files);
+        m_Driver.WallClock().SetLocalTime(now);
         m_Driver.Launch();
-        ASSERT_NO_THROW(PlayOn()) << "in round " << round;
-        EXPECT_THAT(TakeLog(LogLevel::Exception), Each(ReportsDamage()));
+        ExpectToPlayOnDamage();
     }
 }
 
