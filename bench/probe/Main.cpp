@@ -65,8 +65,6 @@ void MeasureStillTable()
 {
     Driving::Driver driver;
     ReachTable(driver);
-    driver.Tap("OpenSettings");
-    driver.Tap("SetAutoHints");
     driver.Quit();
     RunInWindow(driver.DataFolder(), WatchStillTable);
 }
