@@ -34,7 +34,7 @@ std::string FirstLanguage()
     const std::string code = NativeTools::GetLanguageCode();
     if (Contains(code, "zh"))
         return "zh-hans";
-    if (code == "pt-pt")
+    if (code == "pt-pt" || code == "pt-br")
         return "pt";
     return LocalizationManager::Instance().IsLanguageSupported(code) ? code : DefaultLanguageISO;
 }

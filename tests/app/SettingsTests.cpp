@@ -325,13 +325,9 @@ TEST_F(SettingsTest, StatisticsShowEachFigureInItsRowAndResetOnYes)
 
 TEST_F(SettingsTest, AChosenLanguageRewordsTheOpenWindowAndIsMarked)
 {
-    const std::string english = ReadFile(DefaultAssetFolder() / "AssetBundles/localization/en.txt").value();
-    ReplaceAsset("localization/languages.json",
-                 R"({"en": {"LanguageName": "English"}, "de": {"LanguageName": "Deutsch"}})");
-    ReplaceAsset("localization/de.txt", Replace(english, "= Tap to move", "= Tippen"));
     BootToTable();
     Play("tap OpenSettings\ntap OpenLanguages\nexpect-text Deutsch\ntap ChangeLanguage_de");
-    Play("expect-screen UISettingsScreen\nexpect-text Tippen");
+    Play("expect-screen UISettingsScreen\nexpect-text Zug per Antippen");
 
     Vurl::SetLanguageCode("DE");
     Play("tap OpenLanguages");

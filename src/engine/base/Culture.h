@@ -1,8 +1,9 @@
-// What a language does in its own way: capital letters, and the names of months and days.
+// What a language does in its own way: capital letters, dates, and the plural forms of its counts.
 #pragma once
 
 #include "engine/base/DateTime.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,9 +21,12 @@ public:
     static Culture OfDevice();
 
     std::string ToUpper(std::string_view text) const;
-    // The name as it stands alone, for a month from 1 to 12.
-    std::string MonthName(int month) const;
-    std::string DayName(Weekday day) const;
+    // By a Unicode date pattern such as "d MMMM", always in the Gregorian calendar and with the digits 0 to 9.
+    std::string FormatDate(DateTime date, std::string_view pattern) const;
+    // As it heads a calendar's column.
+    std::string ShortDayName(Weekday day) const;
+    // "zero", "one", "two", "few", "many" or "other".
+    std::string PluralCategory(std::int64_t count) const;
 
 private:
     explicit Culture(std::string locale)

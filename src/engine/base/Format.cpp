@@ -35,7 +35,21 @@ std::string WithDigits(long double number, Digits digits)
     return fmt::format("{}{:0{}.{}f}", rounded < 0 ? "-" : "", std::abs(rounded), width, digits.Decimals);
 }
 
-std::optional<std::string> RenderPlaceholder(std::string_view placeholder, std::span<const FormatArg> arguments)
+std::string WordingFor(const std::string& count, std::string_view specifier, const Culture& culture)
+{
+    const std::vector<std::string> wordings = Split(specifier, '|');
+    if (!Contains(specifier, "="))
+        return count == "1" ? wordings.front() : wordings.back();
+    const std::string category = culture.PluralCategory(ParseInt(count).value_or(0)) + '=';
+    for (const std::string& wording : wordings) {
+        if (wording.starts_with(category))
+            return wording.substr(category.size());
+    }
+    return wordings.back();
+}
+
+std::optional<std::string> RenderPlaceholder(std::string_view placeholder, std::span<const FormatArg> arguments,
+                                             const Culture& culture)
 {
     if (!placeholder.starts_with('{') || !placeholder.ends_with('}'))
         return std::nullopt;
@@ -43,7 +57,7 @@ std::optional<std::string> RenderPlaceholder(std::string_view placeholder, std::
     const auto index = ParseUInt64(indexText);
     if (!index || *index >= arguments.size())
         return std::nullopt;
-    return arguments[*index].Render(specifier);
+    return arguments[*index].Render(specifier, culture);
 }
 
 // From an opening brace to its closing one; a brace without a partner stands alone.
@@ -56,12 +70,11 @@ std::string_view LeadingPlaceholder(std::string_view text)
 
 } // namespace
 
-std::optional<std::string> FormatArg::Render(std::string_view specifier) const
+std::optional<std::string> FormatArg::Render(std::string_view specifier, const Culture& culture) const
 {
     if (Contains(specifier, "|")) {
         const std::string count = ToText(*this);
-        const auto [one, other] = SplitOnce(specifier, '|');
-        return Replace(count == "1" ? one : other, "#", count);
+        return Replace(WordingFor(count, specifier, culture), "#", count);
     }
     const auto render = [specifier]<typename T>(const T& value) -> std::optional<std::string> {
         if constexpr (std::same_as<T, std::string>) {
@@ -76,7 +89,7 @@ std::optional<std::string> FormatArg::Render(std::string_view specifier) const
     return std::visit(render, m_Value);
 }
 
-std::string FormatList(std::string_view pattern, std::span<const FormatArg> arguments)
+std::string FormatList(std::string_view pattern, std::span<const FormatArg> arguments, const Culture& culture)
 {
     std::string result;
     std::string_view rest = pattern;
@@ -89,7 +102,7 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> argu
             continue;
         }
         const std::string_view placeholder = LeadingPlaceholder(rest);
-        const auto text = RenderPlaceholder(placeholder, arguments);
+        const auto text = RenderPlaceholder(placeholder, arguments, culture);
         if (!text)
             Log::Error(fmt::format("Bad placeholder {} in the format \"{}\"", placeholder, pattern));
         result += text ? std::string_view(*text) : placeholder;

@@ -2,6 +2,7 @@
 // The pattern is data, so a bad one never throws: the placeholder is shown as it stands and the fault is logged.
 #pragma once
 
+#include "engine/base/Culture.h"
 #include "engine/base/Enum.h"
 
 #include <array>
@@ -51,14 +52,15 @@ public:
     // The specifier gives the least digits before the point and the exact digits after it: "00", "0.00". Without
     // one, a number takes its shortest exact form. A text ignores it. Nothing when it is malformed.
     // With a bar it gives the wording for one and for any other count, "#" being the count: "a game|# games".
-    std::optional<std::string> Render(std::string_view specifier) const;
+    // A language with more forms names its plural categories, all but the last: "one=# ход|few=# хода|# ходов".
+    std::optional<std::string> Render(std::string_view specifier, const Culture& culture = {}) const;
 
 private:
     std::variant<std::int64_t, std::uint64_t, float, double, std::string> m_Value;
 };
 
 // Placeholders are {index} and {index:specifier}; "{{" and "}}" stand for braces.
-std::string FormatList(std::string_view pattern, std::span<const FormatArg> arguments);
+std::string FormatList(std::string_view pattern, std::span<const FormatArg> arguments, const Culture& culture = {});
 
 template <Formattable... Args>
 std::string Format(std::string_view pattern, const Args&... arguments)

@@ -44,6 +44,13 @@ Rect FromPango(const PangoRectangle& r)
     return {units(r.x), units(r.y), units(r.width), units(r.height)};
 }
 
+TextAlign SideOf(const TextStyle& style)
+{
+    if (style.Align != TextAlign::Start)
+        return style.Align;
+    return style.RightToLeft ? TextAlign::Right : TextAlign::Left;
+}
+
 class Paragraphs {
 public:
     Paragraphs(const std::string& text, const TextStyle& style)
@@ -56,7 +63,7 @@ public:
         pango_font_description_set_absolute_size(font.get(), ToPango(style.Size));
         pango_layout_set_font_description(m_Layout.get(), font.get());
         pango_layout_set_auto_dir(m_Layout.get(), FALSE);
-        pango_layout_set_alignment(m_Layout.get(), static_cast<PangoAlignment>(style.Align));
+        pango_layout_set_alignment(m_Layout.get(), static_cast<PangoAlignment>(SideOf(style)));
         if (style.TabStop > 0)
             SetTabStop(style.TabStop);
         SetContent(style.Markup ? ParseMarkup(text) : std::vector<TextSpan>{{text}});
@@ -180,6 +187,11 @@ float TextFitScale(const std::string& text, const TextStyle& style, Vec2 box)
     return Paragraphs(text, style).Fit(box);
 }
 
+bool HasMissingGlyphs(const std::string& text, const TextStyle& style)
+{
+    return pango_layout_get_unknown_glyphs_count(Paragraphs(text, style).Get()) > 0;
+}
+
 Bitmap RasteriseText(const std::string& text, const TextStyle& style, Vec2 box, float pixelsPerUnit)
 {
     Paragraphs paragraphs(text, style);
@@ -188,7 +200,7 @@ Bitmap RasteriseText(const std::string& text, const TextStyle& style, Vec2 box, 
     const float scale = fit * pixelsPerUnit;
 
     const Vec2 pixels = WholePixels(box * pixelsPerUnit);
-    const Vec2 alignment = Vec2{static_cast<float>(style.Align), static_cast<float>(style.VerticalAlign)} / 2;
+    const Vec2 alignment = Vec2{static_cast<float>(SideOf(style)), static_cast<float>(style.VerticalAlign)} / 2;
     Vec2 origin = (pixels - extent.Size() * scale) * alignment - extent.Corner() * scale;
     // A baseline between two pixels would blur every letter's foot.
     const float baseline = static_cast<float>(pango_layout_get_baseline(paragraphs.Get())) / PANGO_SCALE * scale;

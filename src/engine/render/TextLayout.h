@@ -8,7 +8,8 @@
 
 namespace Keel {
 
-enum class TextAlign { Left, Center, Right };
+// Start is the side that reading begins at: the right for a right-to-left text, else the left.
+enum class TextAlign { Left, Center, Right, Start };
 enum class TextVerticalAlign { Top, Middle, Bottom };
 
 struct TextStyle {
@@ -35,6 +36,9 @@ Vec2 MeasureText(const std::string& text, const TextStyle& style, float width);
 
 // By how much the text must shrink to fit the box: 1 when it fits as it is.
 float TextFitScale(const std::string& text, const TextStyle& style, Vec2 box);
+
+// Whether some character is in none of the installed fonts.
+bool HasMissingGlyphs(const std::string& text, const TextStyle& style);
 
 Bitmap RasteriseText(const std::string& text, const TextStyle& style, Vec2 box, float pixelsPerUnit);
 

@@ -87,7 +87,7 @@ void Label::Configure(const Element& element)
     element.Read("markup", m_Style.Markup);
     element.Read("outline", m_Style.Outline);
     element.Read("drop", m_Style.Drop);
-    element.ReadChoice("align", m_Style.Align, {"left", "center", "right"});
+    element.ReadChoice("align", m_Style.Align, {"left", "center", "right", "start"});
     element.ReadChoice("valign", m_Style.VerticalAlign, {"top", "middle", "bottom"});
 }
 

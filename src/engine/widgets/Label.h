@@ -23,7 +23,7 @@ public:
     void SetFontFamily(std::string family);
     void SetIgnoresColorTags(bool ignores);
 
-    // Lays every character out from right to left, digits too.
+    // Lays every character out from right to left, digits too, but for stretches between U+202D and U+202C.
     bool IsRightToLeft() const { return m_Style.RightToLeft; }
     void SetRightToLeft(bool rightToLeft);
 

@@ -82,6 +82,9 @@
     X(CONSENT_TITLE) \
     X(DAILY_CHALLENGE) \
     X(DAILY_REWARD) \
+    X(DATE_DAY) \
+    X(DATE_DAY_OF_GAME) \
+    X(DATE_MONTH) \
     X(DAY) \
     X(DAYS_COMPLETED) \
     X(DEAL) \

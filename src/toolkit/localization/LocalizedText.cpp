@@ -11,6 +11,12 @@
 namespace Kestrivo::Localization {
 namespace {
 
+constexpr std::string_view kLeftToRightOverride = "\u202D";
+constexpr std::string_view kEndOfOverride = "\u202C";
+// What may stand inside a number or a Latin phrase, and what may lead one.
+constexpr std::u32string_view kJoiners = U" .,:/-'_@%";
+constexpr std::u32string_view kSigns = U"+-#";
+
 enum class Source { Key, KeyName, Literal };
 
 struct Steps {
@@ -55,23 +61,73 @@ std::string ChangeOutsideTags(std::string_view text, Change change)
     return result + change(text.substr(wordsStart));
 }
 
+bool IsDigit(char32_t character)
+{
+    return u_isdigit(static_cast<UChar32>(character));
+}
+
+bool IsAmong(std::u32string_view characters, char32_t character)
+{
+    return characters.find(character) != characters.npos;
+}
+
 std::string ReverseDigitRuns(std::string_view words)
 {
-    const auto isDigit = [](char32_t character) -> bool { return u_isdigit(static_cast<UChar32>(character)); };
     std::u32string characters = DecodeUtf8(words);
     for (auto end = characters.begin(); end != characters.end();) {
-        const auto start = std::find_if(end, characters.end(), isDigit);
-        end = std::find_if_not(start, characters.end(), isDigit);
+        const auto start = std::find_if(end, characters.end(), IsDigit);
+        end = std::find_if_not(start, characters.end(), IsDigit);
         std::reverse(start, end);
     }
     return EncodeUtf8(characters);
 }
 
+bool ReadsFromTheLeft(char32_t character)
+{
+    return u_charDirection(static_cast<UChar32>(character)) == U_LEFT_TO_RIGHT || IsDigit(character);
+}
+
+// The first number or Latin phrase, whole: "+45", "05:30:00", "1 / 4", "12.5%", "Trevanel v1.0".
+// Empty, and at the text's end, when there is none.
+std::u32string_view NextLeftToRightRun(std::u32string_view text)
+{
+    auto start = std::ranges::find_if(text, ReadsFromTheLeft);
+    auto end = start;
+    for (auto at = start; at != text.end() && (ReadsFromTheLeft(*at) || IsAmong(kJoiners, *at)); ++at) {
+        if (ReadsFromTheLeft(*at) || *at == U'%')
+            end = at + 1;
+    }
+    if (start != end && start != text.begin() && IsAmong(kSigns, start[-1]))
+        --start;
+    return {start, end};
+}
+
+// A right-to-left label lays every character out from the right. Reversing its digits puts a plain number right, but
+// would leave the parts of a time in the wrong order, so all else that reads from the left is fenced off instead.
+std::string ForRightToLeft(std::string_view words, bool reversesDigits)
+{
+    const std::u32string characters = DecodeUtf8(words);
+    std::string result;
+    for (std::u32string_view rest = characters; !rest.empty();) {
+        const std::u32string_view run = NextLeftToRightRun(rest);
+        result += EncodeUtf8({rest.data(), run.data()});
+        if (run.empty() || (reversesDigits && std::ranges::all_of(run, IsDigit)))
+            result += ReverseNumbers(EncodeUtf8(run));
+        else
+            result.append(kLeftToRightOverride).append(EncodeUtf8(run)).append(kEndOfOverride);
+        rest = {run.end(), rest.end()};
+    }
+    return result;
+}
+
+Culture LanguageCulture()
+{
+    return LocalizationManager::Instance().GetCulture().value_or(Culture());
+}
+
 std::string InCapitals(std::string_view text, Source source)
 {
-    const Culture culture = source == Source::Literal
-                                ? Culture::OfDevice()
-                                : LocalizationManager::Instance().GetCulture().value_or(Culture());
+    const Culture culture = source == Source::Literal ? Culture::OfDevice() : LanguageCulture();
     return ChangeOutsideTags(text, [&](std::string_view words) { return culture.ToUpper(words); });
 }
 
@@ -79,7 +135,7 @@ void Show(Label& label, std::string text, Source source, const TextOptions& opti
 {
     const Steps steps = StepsFor(options.Kind, source);
     if (!options.Args.empty())
-        text = FormatList(text, options.Args);
+        text = FormatLocalized(text, options.Args);
     // The breaks come first, or their "n" would be upper-cased too.
     if (steps.CapitalsAndBreaks)
         text = Replace(text, "\\n", "\n");
@@ -89,7 +145,10 @@ void Show(Label& label, std::string text, Source source, const TextOptions& opti
         label.SetRightToLeft(LocalizationManager::Instance().IsLanguageRTL());
         UpdateLocalizedFont(label, options.Font);
     }
-    label.SetText(steps.ReversedDigits && label.IsRightToLeft() ? ReverseNumbers(text) : std::move(text));
+    if (label.IsRightToLeft())
+        text = ChangeOutsideTags(text,
+                                 [&](std::string_view words) { return ForRightToLeft(words, steps.ReversedDigits); });
+    label.SetText(std::move(text));
 }
 
 } // namespace
@@ -133,6 +192,11 @@ void UpdateLocalizedFont(Ref<Label> label, FontKeyEnum font)
     Log::Error("Font data not initialized!");
 }
 
+std::string FormatLocalized(std::string_view pattern, std::span<const FormatArg> arguments)
+{
+    return FormatList(pattern, arguments, LanguageCulture());
+}
+
 std::string Localized(LocalizationKeyEnum key)
 {
     return LocalizationManager::Instance().GetTextValue(key);
@@ -141,6 +205,11 @@ std::string Localized(LocalizationKeyEnum key)
 std::string Localized(std::string_view key)
 {
     return LocalizationManager::Instance().GetTextValue(key);
+}
+
+std::string LocalizedDate(LocalizationKeyEnum pattern, DateTime date)
+{
+    return LanguageCulture().FormatDate(date, Localized(pattern));
 }
 
 std::string ReverseNumbers(std::string_view text)

@@ -12,7 +12,9 @@
 #include "toolkit/localization/LocalizationDatabase.h"
 #include "toolkit/localization/LocalizationKeys.h"
 
+#include <array>
 #include <concepts>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +38,7 @@ struct TextOptions {
 };
 
 void SetLocalizedText(Ref<Label> label, LocalizationKeyEnum key, const TextOptions& options = {});
-// By a key's name. This one leaves digits as they are in a right-to-left language, so it suits texts without numbers.
+// By a key's name.
 void SetLocalizedText(Ref<Label> label, std::string_view key, const TextOptions& options = {});
 // A text that is in the current language already.
 void SetLocalizedTextLiteral(Ref<Label> label, std::string_view text, const TextOptions& options = {});
@@ -51,8 +53,11 @@ void SetLocalizedText(Ref<Label> label, LocalizationKeyEnum key, const First& fi
 template <Formattable First, Formattable... Rest>
 void SetLocalizedTextLiteral(Ref<Label> label, std::string_view format, const First& first, const Rest&... rest)
 {
-    SetLocalizedTextLiteral(label, Format(format, first, rest...));
+    SetLocalizedTextLiteral(label, format, TextOptions{.Args = {FormatArg(first), FormatArg(rest)...}});
 }
+
+// Fills placeholders by the plural rules of the current language.
+std::string FormatLocalized(std::string_view pattern, std::span<const FormatArg> arguments);
 
 // A key's text in the current language, with its placeholders filled when arguments are given.
 std::string Localized(LocalizationKeyEnum key);
@@ -61,8 +66,11 @@ std::string Localized(std::string_view key);
 template <class Key, Formattable First, Formattable... Rest>
 std::string Localized(const Key& key, const First& first, const Rest&... rest)
 {
-    return Format(Localized(key), first, rest...);
+    return FormatLocalized(Localized(key), std::array{FormatArg(first), FormatArg(rest)...});
 }
+
+// A date in the current language, by the pattern that is the text of one of the DATE keys.
+std::string LocalizedDate(LocalizationKeyEnum pattern, DateTime date);
 
 // Turns each run of digits round, outside markup tags, for a label that lays every character out from the right.
 std::string ReverseNumbers(std::string_view text);

@@ -6,7 +6,7 @@
 #include "game/flow/goals/GoalsManager.h"
 #include "recordkeeper/Vurl.h"
 #include "toolkit/analytics/AnalyticsManager.h"
-#include "toolkit/localization/LocalizationManager.h"
+#include "toolkit/localization/LocalizedText.h"
 #include "ui/bar/UITooltipManager.h"
 #include "ui/widgets/Badge.h"
 #include "ui/widgets/TimeText.h"
@@ -70,9 +70,8 @@ void UIGame::RenderDealType()
 
     if (game->DealType() == DealType::Daily) {
         const DateTime day = Engine::Current().GetClock().FromBinary(game->TimeStamp());
-        const Culture culture = LocalizationManager::Instance().GetCulture().value_or(Culture());
-        SetLocalizedTextLiteral(m_LevelDifTxt, "{0} {1} {2}", Localized(LocalizationKeyEnum::BT_DAILY), day.Day(),
-                                culture.MonthName(day.Month()));
+        SetLocalizedTextLiteral(m_LevelDifTxt, "{0} {1}", Localized(LocalizationKeyEnum::BT_DAILY),
+                                LocalizedDate(LocalizationKeyEnum::DATE_DAY_OF_GAME, day));
     } else if (const auto band =
                    std::ranges::lower_bound(kDifficultyBands, game->Difficulty(), {}, &DifficultyBand::UpTo);
                band != std::end(kDifficultyBands)) {

@@ -7,8 +7,6 @@
 namespace Zelmorant::Trevanel::UI {
 namespace {
 
-constexpr size_t kHeaderLetters = 3;
-
 const char* ClipOf(UIDailyCell::DayState state)
 {
     if (state.IsPlayed)
@@ -66,7 +64,7 @@ void UIDailyCell::OnClick()
 
 void UIDailyHeader::SetHeader(Weekday dayOfWeek)
 {
-    SetLocalizedTextLiteral(Object().Get<Label>(), Left(CalendarCulture().DayName(dayOfWeek), kHeaderLetters));
+    SetLocalizedTextLiteral(Object().Get<Label>(), CalendarCulture().ShortDayName(dayOfWeek));
 }
 
 } // namespace Zelmorant::Trevanel::UI

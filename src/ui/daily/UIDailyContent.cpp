@@ -96,7 +96,7 @@ void UIDailyContent::OnDaySelected() const
     using enum LocalizationKeyEnum;
     const DateTime day = m_DailyManager->SelectedDate();
     const bool underWay = GameDay() != UIDailyManager::kNoGameDay && m_DailyManager->CurrentGameDay().Date() == day;
-    m_SelectedText.SetText(Format("{0} {1}", m_Culture.MonthName(day.Month()), day.Day()));
+    m_SelectedText.SetText(m_Culture.FormatDate(day, Localized(DATE_DAY)));
     m_PlayButtonTxt.SetText(Localized(underWay ? SETTINGS_REDEAL : SETTINGS_PLAY));
 }
 
@@ -109,8 +109,8 @@ void UIDailyContent::ShowMonth()
 void UIDailyContent::RefreshCalendar()
 {
     const DateTime month = DayOfMonth(m_DailyManager->CurrentDate(), 1);
-    m_Month.SetText(
-        Format("{0}, {1}", Extensions::FirstCharToUpper(m_Culture.MonthName(month.Month()), m_Culture), month.Year()));
+    const std::string title = m_Culture.FormatDate(month, Localized(LocalizationKeyEnum::DATE_MONTH));
+    m_Month.SetText(Extensions::FirstCharToUpper(title, m_Culture));
     m_DailyManager->Redraw(m_Store->DailyGameManager().SolvedDays(), GameDay());
     OnDaySelected();
     m_NextMonthBtn->SetActive(month.AddMonths(1) <= Engine::Current().GetClock().Now());

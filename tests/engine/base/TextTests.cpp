@@ -56,6 +56,14 @@ TEST(Format, FillsPlaceholders)
     EXPECT_EQ(Format("{{{0:00}}}", INT64_MAX), "{9223372036854775807}");
 }
 
+TEST(Format, ChoosesAmongTheNamedPluralFormsOfTheCulture)
+{
+    const std::pair<int, const char*> cases[]{{1, "1 ход"}, {3, "3 хода"}, {11, "11 ходов"}, {21, "21 ход"}};
+    for (const auto& [count, expected] : cases)
+        EXPECT_EQ(FormatList("{0:one=# ход|few=# хода|# ходов}", std::array{FormatArg(count)}, *Culture::Find("ru")),
+                  expected);
+}
+
 TEST(Format, ShowsAndLogsABadPlaceholder)
 {
     for (const std::string bad : {"{1}", "{x}", "{}", "{-1}", "{0:q}", "{", "}"}) {
@@ -94,10 +102,11 @@ TEST(Text, RepairsBrokenUtf8)
 TEST(Culture, FollowsItsLanguage)
 {
     EXPECT_EQ(Culture::Find("tr")->ToUpper("iyi"), "İYİ");
-    EXPECT_EQ(Culture::Find("PT-br")->MonthName(3), "março");
-    EXPECT_EQ(Culture::Find("zh-hans")->MonthName(1), "一月");
-    EXPECT_EQ(Culture::Find("de")->DayName(Weekday::Sunday), "Sonntag");
-    EXPECT_EQ(Culture().MonthName(13), "");
+    const DateTime day(2026, 3, 14);
+    EXPECT_EQ(Culture::Find("PT-br")->FormatDate(day, "d 'de' MMMM"), "14 de março");
+    EXPECT_EQ(Culture::Find("ru")->FormatDate(day, "d MMMM, LLLL"), "14 марта, март");
+    EXPECT_EQ(Culture::Find("ar")->FormatDate(day, "y"), "2026");
+    EXPECT_EQ(Culture::Find("zh-hans")->ShortDayName(Weekday::Sunday), "周日");
     EXPECT_FALSE(Culture::Find("jp"));
 }
 

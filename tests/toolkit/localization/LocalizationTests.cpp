@@ -29,7 +29,7 @@ protected:
         m_Engine->GetScenes().Create("Texts").Add<LocalizationManager>(LocalizationDatabase{{
             {"en", Language({.LanguageName = "English"}, "YES = yes\nNO =\nLEVEL = level {0}")},
             {"tr", Language({.LanguageName = "Türkçe"}, "YES = iyi\nLEVEL = <i>bir</i>\\nseviye {0}")},
-            {"ar", Language({.IsRTL = true, .FontAssetName = "Arabic"}, "LEVEL = <size=80%>{0}</size>")},
+            {"ar", Language({.IsRTL = true, .FontAssetName = "Arabic"}, "LEVEL = <size=80%>{0}</size>\nNO = بعد{0}")},
             {"de", Language({.IsDisabled = true}, "")},
             {"fr", Language({.FontAssetName = "Missing"}, "YES = oui")},
         }});
@@ -89,6 +89,24 @@ TEST_F(LocalizationTest, RightToLeftReversesDigitsButNotTags)
     SetLocalizedTextLiteral(m_Label, "+{0}", 120);
     EXPECT_EQ(m_Label->Text(), "+120");
     EXPECT_FALSE(m_Label->IsRightToLeft());
+}
+
+TEST_F(LocalizationTest, NumbersAndLatinWordsReadFromTheLeftInARightToLeftLabel)
+{
+    Texts().ChangeLanguage("ar");
+    const auto picture = [this](const std::string& text, bool rightToLeft) {
+        TextStyle style = m_Label->Style();
+        style.RightToLeft = rightToLeft;
+        return RasteriseText(text, style, {900, 60}, 1).Pixels;
+    };
+    for (const std::string text : {"120", "05:30:00", "1 / 4", "3/10", "12.5%", "+45", "10x", "Trevanel v1.0"}) {
+        for (const LabelKind kind : {LabelKind::Screen, LabelKind::World}) {
+            SetLocalizedText(m_Label, Key::NO, {.Kind = kind, .Args = {text}});
+            // As the ordinary rules of direction show it when the text is embedded in an Arabic phrase.
+            EXPECT_TRUE(picture(m_Label->Text(), true) == picture("\u202Bبعد\u202A" + text + "\u202C\u202C", false))
+                << text;
+        }
+    }
 }
 
 TEST_F(LocalizationTest, TheLanguageGivesTheFamilyAndTheStyleKeepsItsWeight)

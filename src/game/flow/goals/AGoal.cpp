@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Text.h"
 #include "engine/base/TypeName.h"
-#include "toolkit/localization/LocalizationManager.h"
+#include "toolkit/localization/LocalizedText.h"
 
 #include <algorithm>
 
@@ -103,7 +103,7 @@ void AGoal::CountOne()
 
 std::string AGoal::Describe(std::initializer_list<FormatArg> values) const
 {
-    return FormatList(LocalizationManager::Instance().GetTextValue(DescriptionKey()), values);
+    return FormatLocalized(Localized(DescriptionKey()), values);
 }
 
 GoalAttribute::GoalAttribute(int minValue, int maxValue)

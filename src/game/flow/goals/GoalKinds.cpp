@@ -3,7 +3,7 @@
 #include "device/Constants.h"
 #include "engine/base/DateTime.h"
 #include "game/flow/TrevanelStore.h"
-#include "toolkit/localization/LocalizationManager.h"
+#include "toolkit/localization/LocalizedText.h"
 
 #include <algorithm>
 #include <array>
@@ -29,18 +29,13 @@ Key KeyForDifficulty(int difficulty, Key normal, Key hard)
     return difficulty >= Constants::MediumDifficulty ? normal : Key::GOAL_WIN_EASY;
 }
 
-std::string Translate(Key key)
-{
-    return LocalizationManager::Instance().GetTextValue(key);
-}
-
 std::string RankText(CardRank rank)
 {
     switch (rank) {
-    case CardRank::Ace: return Translate(Key::CARD_ACE);
-    case CardRank::Jack: return Translate(Key::CARD_JACK);
-    case CardRank::Queen: return Translate(Key::CARD_QUEEN);
-    case CardRank::King: return Translate(Key::CARD_KING);
+    case CardRank::Ace: return Localized(Key::CARD_ACE);
+    case CardRank::Jack: return Localized(Key::CARD_JACK);
+    case CardRank::Queen: return Localized(Key::CARD_QUEEN);
+    case CardRank::King: return Localized(Key::CARD_KING);
     default: return IsDefined(rank) ? std::to_string(static_cast<int>(rank) + 1) : "";
     }
 }
@@ -48,7 +43,7 @@ std::string RankText(CardRank rank)
 std::string SuitText(CardSuit suit)
 {
     constexpr std::array kKeys{Key::SUIT_CLUBS, Key::SUIT_DIAMONDS, Key::SUIT_HEARTS, Key::SUIT_SPADES};
-    return IsDefined(suit) ? Translate(kKeys[static_cast<size_t>(suit)]) : "";
+    return IsDefined(suit) ? Localized(kKeys[static_cast<size_t>(suit)]) : "";
 }
 
 template <class... Kinds>
