@@ -16,12 +16,13 @@ using namespace Zelmorant::Trevanel;
 
 namespace {
 
+constexpr int kWindowHeight = 960;
 constexpr double kStillSeconds = 10;
 
 void RunInWindow(const std::filesystem::path& dataFolder, Routine (*measure)(const Window*))
 {
-    Window window("Trevanel");
-    Engine engine({.DataFolder = dataFolder, .WallClock = std::make_shared<SystemClock>()});
+    Window window("Trevanel", kWindowHeight);
+    Engine engine({.DataFolder = dataFolder});
     ProvideDesktopServices(engine, {});
     StartGame(engine);
     RoutineOwner owner;

@@ -31,15 +31,19 @@ constexpr std::chrono::seconds kBatteryPollInterval{10};
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-SDL_Window* OpenWindow(const std::string& title)
+// The default height where it fits, and more on a display so tall that it would look lost.
+int HeightForDisplay()
 {
-    // The default size where it fits, and more on a display so tall that it would look lost.
-    float height = kDefaultHeight;
-    if (SDL_Rect display{}; SDL_GetDisplayUsableBounds(0, &display) == 0) {
-        const float room = static_cast<float>(display.h) * kShareOfDisplay;
-        height = std::clamp(height, room * 0.8f, room);
-    }
-    const int sixteenths = std::max(static_cast<int>(height), kSmallestHeight) / 16;
+    SDL_Rect display{};
+    if (SDL_GetDisplayUsableBounds(0, &display) != 0)
+        return static_cast<int>(kDefaultHeight);
+    const float room = static_cast<float>(display.h) * kShareOfDisplay;
+    return static_cast<int>(std::clamp(kDefaultHeight, room * 0.8f, room));
+}
+
+SDL_Window* OpenWindow(const std::string& title, int height)
+{
+    const int sixteenths = std::max(height, kSmallestHeight) / 16;
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, sixteenths * 9,
                                           sixteenths * 16, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window)
@@ -101,8 +105,8 @@ Window::VideoSystem::~VideoSystem()
     SDL_Quit();
 }
 
-Window::Window(const std::string& title)
-    : m_Window(OpenWindow(title), SDL_DestroyWindow)
+Window::Window(const std::string& title, std::optional<int> height)
+    : m_Window(OpenWindow(title, height.value_or(HeightForDisplay())), SDL_DestroyWindow)
     , m_Target(SDL_CreateRenderer(m_Window.get(), -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer)
     , m_Renderer(m_Target.get())
 {

@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -15,8 +16,8 @@ namespace Keel {
 
 class Window {
 public:
-    // Throws when there is no display.
-    explicit Window(const std::string& title);
+    // Without a height it takes one that suits the display. Throws when there is no display.
+    explicit Window(const std::string& title, std::optional<int> height = {});
 
     // The machine as the engine should see it: screen, data folder, clock, battery and links.
     EngineConfig DeviceConfig(const std::string& maker, const std::string& application) const;
