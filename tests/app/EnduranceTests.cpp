@@ -54,7 +54,7 @@ TEST_F(Endurance, AMonkeyBreaksNothing)
     m_Monkey.ReachPlayableTable();
 
     std::cout << ToJson(m_Monkey.Tally()) << '\n';
-    EXPECT_TRUE(m_Monkey.Tally().contains("wins"));
+    EXPECT_THAT(m_Monkey.Tally(), testing::Contains(testing::Pair("wins", testing::Gt(0))));
 }
 
 TEST_F(Endurance, GameAfterGameLeavesNothingBehind)

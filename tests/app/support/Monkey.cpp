@@ -253,10 +253,11 @@ void Monkey::Idle()
     Pass(m_Chance.Range(1.f, 6.f));
 }
 
+// Ever more seldom: a won game is a hundred saves, and much like the one before.
 void Monkey::PlanToWin()
 {
     m_Plan.clear();
-    if (const GameBoard* board = PlayableBoard()) {
+    if (const GameBoard* board = PlayableBoard(); board && m_Chance.OneIn(1 + m_Tally["wins"])) {
         const Solver::Options options{.QuickPlay = Vurl::QuickPlay(), .MaxPositions = kPositionsSearched};
         std::ranges::copy(Solver::Solve(board->Piles(), options).Moves, std::back_inserter(m_Plan));
     }
