@@ -13,6 +13,7 @@ namespace {
 constexpr float kLineHeight = 1.22f;
 constexpr float kSmallestScale = 0.3f;
 constexpr float kShrinkStep = 0.95f;
+constexpr int kBalancingSteps = 4;
 constexpr float kFitTolerance = 0.5f;
 constexpr std::string_view kRightToLeftOverride = "\u202E";
 
@@ -106,6 +107,20 @@ public:
         return scale;
     }
 
+    // Wraps at the least width that needs no more lines, so that no word is left alone on the last one.
+    Rect BalancedExtentAt(float width)
+    {
+        const Rect loose = ExtentAt(width);
+        if (pango_layout_get_line_count(Get()) == 1)
+            return loose;
+        float tooNarrow = width / 2;
+        for (int step = 0; step < kBalancingSteps; ++step) {
+            const float tried = (tooNarrow + width) / 2;
+            (ExtentAt(tried).Height > loose.Height ? tooNarrow : width) = tried;
+        }
+        return ExtentAt(width);
+    }
+
 private:
     // Further stops repeat the distance between these two, so more tabs add next to nothing.
     void SetTabStop(float position)
@@ -196,7 +211,8 @@ Bitmap RasteriseText(const std::string& text, const TextStyle& style, Vec2 box, 
 {
     Paragraphs paragraphs(text, style);
     const float fit = paragraphs.Fit(box);
-    const Rect extent = paragraphs.ExtentAt(box.X / fit);
+    const bool balances = style.Wraps && style.Align == TextAlign::Center;
+    const Rect extent = balances ? paragraphs.BalancedExtentAt(box.X / fit) : paragraphs.ExtentAt(box.X / fit);
     const float scale = fit * pixelsPerUnit;
 
     const Vec2 pixels = WholePixels(box * pixelsPerUnit);
