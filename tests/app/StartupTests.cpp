@@ -1,6 +1,7 @@
 #include "app/FirebaseManager.h"
 #include "engine/base/Text.h"
 #include "game/core/board/GameBoard.h"
+#include "recordkeeper/Vurl.h"
 #include "tests/app/support/GameFixture.h"
 #include "tests/platform/support/ScriptedAppServices.h"
 #include "tools/driver/Screen.h"
@@ -163,6 +164,14 @@ TEST_F(Scripts, AKilledGameComesBackAsItWasDumped)
     const JsonValue after = JsonValue::Parse(m_Driver.Dump());
     for (const char* key : {"deal", "state", "score", "moves", "tableaus", "reserves", "foundations"})
         EXPECT_EQ(after.Find(key).value().AsText(), before.Find(key).value().AsText());
+}
+
+TEST_F(Scripts, AKillRightAfterAWinKeepsItsCoins)
+{
+    Play("boot\ntap ChooseNormal\nsolve\nexpect-screen UILevelUpScreen");
+    const int coins = Vurl::Coins();
+    Play("kill\nboot");
+    EXPECT_EQ(Vurl::Coins(), coins);
 }
 
 } // namespace

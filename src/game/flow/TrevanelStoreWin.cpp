@@ -58,6 +58,8 @@ Routine TrevanelStore::CelebrateWin()
     Vurl::UpdateUserXP(m_StatsData.GamesWon);
     if (before.Lvl < Vurl::UserXP().Lvl)
         Vurl::AddCoins(GetLevelUpCoins(Vurl::UserXP().Lvl, Vurl::GameSetup()));
+    // The win is in the statistics' file already, and a kill must not part it from its coins.
+    Vurl::Save();
 
     WinAnimationRenderer::Instance().Show(before, Vurl::UserXP(), startCoins, Vurl::Coins());
     co_await Until([] { return !WinAnimationRenderer::Instance().IsShowing(); });

@@ -220,7 +220,7 @@ TEST_F(GoalKindTest, EveryTemplateComesBackFromItsStoredFormWithAFinishedText)
 
     const auto combo =
         MakeGoal<GoalWinGamesWithCardsInFoundationCombo>({.Rank = CardRank::Queen, .PrevRank = CardRank::Ten});
-    EXPECT_THAT(combo->GetDescriptionText(), HasSubstr("10, then Queen"));
+    EXPECT_THAT(combo->GetDescriptionText(), HasSubstr("10 then Queen"));
 }
 
 TEST_F(GoalKindTest, WildStoredValuesAreBroughtIntoRange)
