@@ -133,7 +133,8 @@ protected:
         return last;
     }
 
-    // One more move may have been saved than was reported.
+    // More moves may have been saved than were reported: a frame can hold a move and the quick play that follows it.
+    // Then the reported position is among the undo snapshots.
     void ExpectResumedAt(const Progress& last)
     {
         const GameBoard& board = *m_Driver.Board();
@@ -142,10 +143,13 @@ protected:
         const Position reported = Position::FromPiles(last.Piles, kMaxReserveCount).value();
         if (resumed.Wins > last.Wins || reported.IsWon() || last.Moves == 0)
             return;
-        ASSERT_THAT(resumed.Moves, testing::AnyOf(last.Moves, last.Moves + 1));
-        const Position position = resumed.Moves == last.Moves
+        ASSERT_GE(resumed.Moves, last.Moves);
+        const auto& snapshots = board.GameState()->BoardStates();
+        const size_t unreported = resumed.Moves - last.Moves;
+        ASSERT_LE(unreported, snapshots.size());
+        const Position position = unreported == 0
                                       ? board.Piles()
-                                      : board.GameState()->BoardStates().back()->ToPosition(kMaxReserveCount).value();
+                                      : snapshots[snapshots.size() - unreported]->ToPosition(kMaxReserveCount).value();
         EXPECT_EQ(position, reported);
     }
 
