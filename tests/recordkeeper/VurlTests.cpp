@@ -240,6 +240,13 @@ TEST_F(RecordKeeper, ThresholdsCombineSessionsAndGames)
     EXPECT_FALSE(Vurl::CanShowDailyChallenges(9));
     EXPECT_TRUE(Vurl::CanShowDailyChallenges(10));
 
+    Vurl::Ads().availability.banners.availability_conditions = {.session = 3, .games_played = 2};
+    EXPECT_FALSE(Vurl::CanShowBanner(1));
+    EXPECT_TRUE(Vurl::CanShowBanner(2));
+    // The one threshold that is an upper limit.
+    EXPECT_TRUE(Vurl::CanAskIDFA(1));
+    EXPECT_FALSE(Vurl::CanAskIDFA(2));
+
     EXPECT_FALSE(Vurl::CanAskShowPush(2));
     EXPECT_TRUE(Vurl::CanAskShowPush(3));
     Vurl::SetSeenPush(true);
@@ -248,6 +255,9 @@ TEST_F(RecordKeeper, ThresholdsCombineSessionsAndGames)
     EXPECT_TRUE(Vurl::IsPowerUpAvailable("Magic_Wand", 0));
     EXPECT_FALSE(Vurl::IsPowerUpAvailable("shuffle", 0));
     EXPECT_TRUE(Vurl::IsGiftAvailable("HALLOWEEN_THEME"));
+
+    EXPECT_EQ(Vurl::GetGoalReward(EGoalDifficulty::Hard)->coins, 200);
+    EXPECT_FALSE(Vurl::GetGoalReward(EGoalDifficulty::None));
 }
 
 TEST_F(RecordKeeper, ThePrivacyFormIsOfferedOnlyWhileConsentIsEnabledAndMissing)
@@ -310,13 +320,17 @@ TEST_F(RecordKeeper, OlderFilesStayUntilASaveSucceeds)
     EXPECT_THAT(OlderFilesLeft(), ElementsAre());
 }
 
-TEST_F(RecordKeeper, AnOlderFileThatCannotBeReadStaysAndDoesNotCostTheOther)
+TEST_F(RecordKeeper, AnOlderFileThatCannotBeReadIsReportedOnceAndDoesNotCostTheOther)
 {
     WriteOlderFiles("{ broken", kOlderUser);
     Restart();
     EXPECT_THAT(TakeCrashReports(), ElementsAre(StartsWith("[VurlMigrationHandler] Construct failed: ")));
     EXPECT_EQ(SavedCoins(), 640);
-    EXPECT_THAT(OlderFilesLeft(), ElementsAre("CfgData"));
+    EXPECT_THAT(OlderFilesLeft(), ElementsAre());
+    EXPECT_EQ(SaveFormat::Read(DataFolder() / "CfgData.dat.bad"), "{ broken");
+
+    Restart();
+    EXPECT_THAT(TakeCrashReports(), ElementsAre());
 }
 
 TEST_F(RecordKeeper, OlderSettingsThatCannotBeDecodedChangeNoSetting)

@@ -56,15 +56,17 @@ void Migrate()
     if (userData && userData->Sessions <= 0)
         return Delete({ConfigData::kFileName, UserData::kFileName});
 
-    FileNames copied{GameConfigData::kFileName};
-    if (configData && (IsBlank(*configData) || Vurl::Migrate(*configData)))
-        copied.push_back(ConfigData::kFileName);
-    if (userData && Vurl::Migrate(*userData))
-        copied.push_back(UserData::kFileName);
+    // A file that cannot be read goes too: it has been reported, its ".bad" copy stays, and it would only be reported
+    // again at every start. One whose copy failed stays for the next start.
+    FileNames done{GameConfigData::kFileName};
+    if (!configData || IsBlank(*configData) || Vurl::Migrate(*configData))
+        done.push_back(ConfigData::kFileName);
+    if (!userData || Vurl::Migrate(*userData))
+        done.push_back(UserData::kFileName);
 
     // Should this save fail and a later one succeed, the files must still go, or the next start would copy them over
     // all that was earned since.
-    VurlState::Get().AfterNextSave = [copied] { Delete(copied); };
+    VurlState::Get().AfterNextSave = [done] { Delete(done); };
     Vurl::Save();
 }
 

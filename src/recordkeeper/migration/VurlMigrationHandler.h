@@ -6,7 +6,8 @@
 
 namespace Zelmorant::Trevanel::VurlMigrationHandler {
 
-// An older file goes only once its copy has been saved. Failures are reported, not thrown.
+// An older file goes only once its copy has been saved, or with the others when it cannot be read. Failures are
+// reported, not thrown.
 void TryMigrate();
 
 } // namespace Zelmorant::Trevanel::VurlMigrationHandler
