@@ -1,5 +1,7 @@
+#include "engine/base/Format.h"
 #include "recordkeeper/Vurl.h"
 #include "tests/app/support/GameFixture.h"
+#include "tests/device/support/RecordingAudioDevice.h"
 
 namespace Zelmorant::Trevanel {
 namespace {
@@ -50,6 +52,29 @@ TEST_F(Prizes, GiftsByPushMessageReachThePlayer)
 
     EXPECT_EQ(Vurl::Coins(), coins + 250);
     EXPECT_EQ(Vurl::MagicWands(), wands + 2);
+}
+
+TEST_F(Prizes, TheMusicRestsWhileAnAdPlaysWhetherItIsWatchedOrNot)
+{
+    const auto speaker = std::make_shared<RecordingAudioDevice>();
+    m_Driver.Device().Customise = [speaker](Engine& engine) { engine.Provide<IAudioDevice>(speaker); };
+    const auto musicVolume = [&] {
+        for (auto voice = speaker->Voices.rbegin(); voice != speaker->Voices.rend(); ++voice) {
+            if (voice->Clip == "bg_music" && !voice->Stopped)
+                return voice->Volume;
+        }
+        return -1.0f;
+    };
+    BootToTable();
+    Play("tap OpenSettings\ntap SetMusic\ntap Close\nexpect-screen none\nwait 3\ntap OpenShop");
+    const float volume = musicVolume();
+    ASSERT_GT(volume, 0);
+    for (const char* end : {"CloseAd", "CollectReward"}) {
+        Play("tap WatchAd\nwait 1");
+        EXPECT_EQ(musicVolume(), 0) << end;
+        Play(Format("tap {0}\nwait 3", end));
+        EXPECT_EQ(musicVolume(), volume) << end;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "tests/ui/support/UIFixture.h"
 #include "ui/wheel/UISpinnerQuadrant.h"
 #include "ui/wheel/WheelSpin.h"
+#include "ui/widgets/UILevelBar.h"
 
 #include <algorithm>
 #include <chrono>
@@ -152,6 +153,18 @@ TEST_F(Wheel, TheMenuOffersItOnlyWhileItCanBeSpun)
     Press("OpenMenu");
     Settle();
     EXPECT_THAT(Texts(), Not(Contains("Prize Wheel")));
+}
+
+TEST_F(Wheel, KeepsTheMenusLevelBarAwayFromItsCounters)
+{
+    // The wheel opens before the menu has brought its level bar.
+    Press("OpenMenu");
+    Press("OnSpinnerClick");
+    RunFor(2);
+    EXPECT_FALSE(UILevelBar::Instance().IsShowing());
+    Press("Close");
+    Settle();
+    EXPECT_TRUE(UILevelBar::Instance().IsShowing());
 }
 
 } // namespace

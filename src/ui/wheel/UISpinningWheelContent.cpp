@@ -38,10 +38,8 @@ void UISpinningWheelContent::OnPush(const UIScreen::Data&)
     m_SpinningWheelTR->SetRotation(0);
     RefreshSpinnerButton();
 
-    // The menu's level bar stands where the counters come in.
-    m_HidLevelBar = UILevelBar::Instance().IsShowing();
-    if (m_HidLevelBar)
-        UILevelBar::Instance().Hide();
+    m_HidLevelBar = false;
+    StartRoutine(KeepLevelBarDown());
 }
 
 void UISpinningWheelContent::OnPop()
@@ -106,6 +104,19 @@ void UISpinningWheelContent::OnWake()
         m_Quadrants.emplace_back(Find<UISpinnerQuadrant>(Format("Sector_{0}", sector)));
     for (int pip = 1; pip <= kMaxSpins; ++pip)
         m_Pips.emplace_back(Find(Format("Pip_{0}", pip)));
+}
+
+// The menu's level bar stands where the counters come in. The menu brings it a moment after it opens, which may be
+// after the wheel has.
+Routine UISpinningWheelContent::KeepLevelBarDown()
+{
+    while (true) {
+        if (UILevelBar::Instance().IsShowing()) {
+            UILevelBar::Instance().Hide();
+            m_HidLevelBar = true;
+        }
+        co_await NextFrame();
+    }
 }
 
 SpinnerData& UISpinningWheelContent::Record() const

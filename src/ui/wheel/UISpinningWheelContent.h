@@ -32,6 +32,7 @@ private:
 
     SpinnerData& Record() const;
     void ShowPrizes();
+    Routine KeepLevelBarDown();
     Routine WaitForAd();
     Routine CountDown();
     Routine DoSpin();
