@@ -96,7 +96,6 @@ private:
 
     // TrevanelStoreWin.cpp
     Routine ShowWinAnimation();
-    Routine CelebrateWin();
     Routine CheckWinConditions();
     void BookGame(const GameState& gameState, bool won);
     void RegisterGameRecord(const GameState& gameState, bool won);

@@ -26,7 +26,8 @@ constexpr int kWinsOfMilestone = 10;
 
 Routine TrevanelStore::ShowWinAnimation()
 {
-    // Everything that must last is done before the first wait, after which a new request may end the sequence.
+    // Everything that must last is done and saved before the first wait, after which a new request may end the
+    // sequence, and the system the game.
     AudioManager::Instance().PlayAudioClip(AudioConstants::Win);
     const GameState& game = *m_GameManager->GameState();
     const VictoryData records = GetRecords(game, m_StatsData, Vurl::GameSetup());
@@ -37,10 +38,18 @@ Routine TrevanelStore::ShowWinAnimation()
     LogPlayedGamesToAdjust();
     LogWonGamesToAdjust();
     m_CurrentBoard->HideObjects();
+    const XPState before = Vurl::UserXP();
+    const int startCoins = Vurl::Coins();
+    Vurl::UpdateUserXP(m_StatsData.GamesWon);
+    if (before.Lvl < Vurl::UserXP().Lvl)
+        Vurl::AddCoins(GetLevelUpCoins(Vurl::UserXP().Lvl, Vurl::GameSetup()));
+    // The win is in the statistics' file already, and must not be parted from its coins.
+    Vurl::Save();
 
     co_await Seconds(kCelebrationDelay);
     AudioManager::Instance().StopAudioTrack(AudioConstants::MusicBG, true);
-    co_await CelebrateWin();
+    WinAnimationRenderer::Instance().Show(before, Vurl::UserXP(), startCoins, Vurl::Coins());
+    co_await Until([] { return !WinAnimationRenderer::Instance().IsShowing(); });
 
     if (GoalsManager::Instance().GetUncollectedGoalsCount() > 0) {
         IScreens::Instance().ShowGoalsAfterWin();
@@ -49,20 +58,6 @@ Routine TrevanelStore::ShowWinAnimation()
     co_await Until([] { return !IScreens::Instance().IsScreenOpen(); });
     IScreens::Instance().ShowVictory(records, winCoins);
     StartRoutine(m_CheckEndGameHandle, IfRunning::Abort, CheckWinConditions());
-}
-
-Routine TrevanelStore::CelebrateWin()
-{
-    const XPState before = Vurl::UserXP();
-    const int startCoins = Vurl::Coins();
-    Vurl::UpdateUserXP(m_StatsData.GamesWon);
-    if (before.Lvl < Vurl::UserXP().Lvl)
-        Vurl::AddCoins(GetLevelUpCoins(Vurl::UserXP().Lvl, Vurl::GameSetup()));
-    // The win is in the statistics' file already, and a kill must not part it from its coins.
-    Vurl::Save();
-
-    WinAnimationRenderer::Instance().Show(before, Vurl::UserXP(), startCoins, Vurl::Coins());
-    co_await Until([] { return !WinAnimationRenderer::Instance().IsShowing(); });
 }
 
 Routine TrevanelStore::CheckWinConditions()

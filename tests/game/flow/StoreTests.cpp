@@ -251,6 +251,24 @@ TEST_F(StoreTest, AWinLeadsThroughItsScreensAndANewGameCutsThemShort)
     EXPECT_THAT(m_Screens->Shown, IsEmpty());
 }
 
+TEST_F(StoreTest, AWinCutShortAtOnceKeepsItsCoinsAndItsLevel)
+{
+    BootIntoGame();
+    FinishGame();
+    StartGame(StartNumberedDealEvent{.DealNumber = 617});
+    // The win, three records and the second level.
+    EXPECT_EQ(Vurl::Coins(), 100 + 25 + 3 * 10 + 300);
+    EXPECT_EQ(Vurl::UserXP().Lvl, 2);
+
+    FinishGame();
+    const int coins = Vurl::Coins();
+    KillEngine();
+    StartEngine();
+    Boot();
+    EXPECT_EQ(Stats().GamesWon, 2);
+    EXPECT_EQ(Vurl::Coins(), coins);
+}
+
 TEST_F(StoreTest, AGoalGameGivenUpForAnotherBreaksARunOfWins)
 {
     using enum EGoalIdentifier;
