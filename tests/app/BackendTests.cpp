@@ -1,7 +1,9 @@
+#include "engine/base/Files.h"
 #include "game/core/board/GameBoard.h"
 #include "game/reports/BoardSnapshot.h"
 #include "game/reports/ReportScoreService.h"
 #include "platform/BackendSettings.h"
+#include "platform/IAppServices.h"
 #include "platform/IDevice.h"
 #include "platform/IReachability.h"
 #include "recordkeeper/Vurl.h"
@@ -36,6 +38,17 @@ protected:
     }
 
     std::string ServiceLogText(std::string_view service) const { return ToJson(ServiceLog(service)); }
+
+    // Of every file in the data folder but the one that keeps the tokens.
+    std::string EverythingKeptButTheTokens() const
+    {
+        std::string text;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_Driver.DataFolder())) {
+            if (entry.is_regular_file() && entry.path().stem() != "ServiceData")
+                text += ReadFile(entry.path()).value_or("");
+        }
+        return text;
+    }
 
     TestBackend m_Backend;
 };
@@ -75,6 +88,15 @@ TEST_F(GameWithBackend, AWonGameArrivesAsRegistrationSessionScoreAndSnapshot)
     for (const std::vector<int>& foundation : position.Foundations)
         cardsHome += foundation.size();
     EXPECT_EQ(cardsHome, 26u);
+
+    // Neither the event log nor a crash report with its keys nor any record holds a token or the signing key.
+    Engine::Current().Service<IAppServices>().RecordException(std::runtime_error("probe"));
+    EXPECT_THAT(TakeCrashReports(), SizeIs(1));
+    const std::string kept = EverythingKeptButTheTokens();
+    ASSERT_THAT(m_Backend.Secrets(), Not(IsEmpty()));
+    for (const std::string& secret : m_Backend.Secrets())
+        EXPECT_THAT(kept, Not(HasSubstr(secret)));
+    EXPECT_THAT(kept, Not(HasSubstr("ZM_V1")));
 }
 
 TEST_F(GameWithBackend, TheCountryTheAdSettingsAndTheAdLogTravelToo)

@@ -79,6 +79,11 @@ TEST_F(Reports, AScoreReportHoldsTheGamesFiguresAndACheckValue)
               R"("user_cat":6,"campaign_level":5,"success":true,"registerid":"f0c7102c1e94ae9a4c6a8e3d0a47c382",)"
               R"("used_help":true,"is_debug":false})");
 
+    // A sum past the largest 32-bit number wraps round to a negative one, as it does on the backend.
+    game.SetScoring(Scoring(4'000'000));
+    EXPECT_EQ(FromJson<ReportScoreService::ScoreData>(ReportScoreService(game, 6, 5, true).GetJson()).registerid,
+              BaseServiceRequest::CreateMD5("-1593319232"));
+
     game.SetMagicWands(0);
     const std::pair<float, int> times[] = {
         {0, 1000}, {-3, 1000}, {0.9f, 0}, {1e9f, 2'147'483'000}, {std::numeric_limits<float>::infinity(), 0}};

@@ -8,7 +8,7 @@
 namespace Kestrivo {
 
 // The game itself keeps nothing for replay. Not in the unnamed namespace, because its name is saved.
-struct KeptRequest final : BaseServiceRequest, IOfflineService {
+struct KeptRequest : BaseServiceRequest, IOfflineService {
     explicit KeptRequest(std::string data = {})
         : BaseServiceRequest({.Path = "/kept"}, data)
         , Fresh(!data.empty())
@@ -25,6 +25,12 @@ struct KeptRequest final : BaseServiceRequest, IOfflineService {
     }
 
     bool Fresh;
+};
+
+// The same with a session, so that a reply on the way to one can go wrong.
+struct SessionKeptRequest final : KeptRequest {
+    using KeptRequest::KeptRequest;
+    GameServices::TokenType TokenType() const override { return TokenType::SESSION; }
 };
 
 namespace {
@@ -48,6 +54,7 @@ protected:
     {
         BackendFixture::OnEngineStarted();
         OfflinePersistentData::RegisterType<KeptRequest>();
+        OfflinePersistentData::RegisterType<SessionKeptRequest>();
     }
 
     void TearDown() override
@@ -360,6 +367,17 @@ TEST_F(BackendClient, AFailedRequestIsReplayedAcrossRestartsUntilItIsSettled)
     RunOnlineFor(30);
     const auto body = [](const char* text) { return Field(&BackendRequest::Body, text); };
     EXPECT_THAT(m_Backend.Requests(), ElementsAre(body("a;b"), body("a;b"), body("c")));
+    EXPECT_EQ(ReadRecord("OfflineData"), R"({"_Requests":[]})");
+}
+
+TEST_F(BackendClient, AReplayThatGoesWrongOnItsWayMakesRoomForTheNext)
+{
+    WriteRecord("OfflineData", R"({"_Requests":["Kestrivo.SessionKeptRequest;first","Kestrivo.KeptRequest;second"]})");
+    m_Backend.Script(kSession, {{.Body = R"({"SessionID":"s","ValidForSec":1e99})"}});
+    StartClient();
+    RunOnlineFor(12);
+    EXPECT_THAT(m_Backend.TakePaths(), ElementsAre(kRegister, kSession, "/kept"));
+    EXPECT_THAT(TakeCrashReports(), SizeIs(1));
     EXPECT_EQ(ReadRecord("OfflineData"), R"({"_Requests":[]})");
 }
 

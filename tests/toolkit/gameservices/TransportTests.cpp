@@ -5,6 +5,8 @@
 #include "platform/local/HostReachability.h"
 #include "tests/toolkit/support/BackendFixture.h"
 
+#include <curl/curl.h>
+
 namespace Kestrivo {
 namespace {
 
@@ -51,6 +53,12 @@ TEST_F(Transport, FramesGoOnWhileAnAnswerIsLateAndBringItIn)
     EXPECT_EQ(exchange->Response->Body, "at last");
     EXPECT_THAT(exchange->Response->Headers, testing::Contains(Pair("Content-Type", "application/json")));
     EXPECT_EQ(m_Backend.Requests().at(0).Body, "ü");
+}
+
+// A name server that is slow to answer must not hold up the frames, so libcurl has to look names up on a thread.
+TEST_F(Transport, NamesAreLookedUpAwayFromTheFrames)
+{
+    EXPECT_NE(curl_version_info(CURLVERSION_NOW)->features & CURL_VERSION_ASYNCHDNS, 0);
 }
 
 TEST_F(Transport, AReplyThatIsTooLargeBrokenOffOrTooLateIsNoAnswer)
