@@ -26,6 +26,18 @@ protected:
         Open(ScreenIDs::Tutorial, Constants::TutorialScreen);
     }
 
+    // Without running a frame.
+    static void TapAtOnce(const UIScreen& screen, std::string_view name)
+    {
+        for (const Button* button : screen.Object().GetAll<Button>()) {
+            if (button->Object().Name() == name && button->IsLive()) {
+                const Vec2 centre = button->Object().ScreenPosition();
+                Engine::Current().GetInput().PointerDown(centre);
+                Engine::Current().GetInput().PointerUp(centre);
+            }
+        }
+    }
+
     UIMessageCallback NoteIn(std::vector<UIMessageResponse>& answers)
     {
         return [&answers](UIMessageResponse answer) { answers.push_back(answer); };
@@ -133,7 +145,10 @@ TEST_F(Popup, AnswersOnceAndOnlyToItsOwnOpener)
         UIMessageHelper::ShowStartNewGameConfirmation(NoteIn(heard[i]));
         Settle();
         UIScreen& popup = *Manager().GetTopScreen();
-        Press(cases[i].first);
+        // A quick double tap: the second lands in the same frame, before the window has begun to close.
+        TapAtOnce(popup, cases[i].first);
+        TapAtOnce(popup, "Close");
+        RunFor(0.05);
         EXPECT_FALSE(TryPress("Close") || TryPress("YesClick")) << "a closing window takes no presses";
         popup.Object().Get<UIWindow>().OnClose();
         Settle();

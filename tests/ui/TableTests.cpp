@@ -5,6 +5,7 @@
 #include "toolkit/localization/LocalizedText.h"
 #include "ui/bar/UIGame.h"
 #include "ui/bar/UITooltipManager.h"
+#include "ui/popups/UIMessageHelper.h"
 #include "ui/widgets/UILevelBar.h"
 #include "ui/widgets/UIResourceRenderer.h"
 
@@ -225,6 +226,26 @@ TEST_F(LevelBar, NeverOutstaysTheMenu)
         Manager().QueuePop();
         Settle();
         EXPECT_FALSE(UILevelBar::Instance().IsShowing()) << open;
+    }
+}
+
+// The bar stands above every screen, where the backdrop of a window over the menu cannot dim it.
+TEST_F(LevelBar, StepsBackWhileAWindowCoversTheMenu)
+{
+    const auto alpha = [] { return UILevelBar::Instance().Find("Root").Alpha(); };
+    for (const double before : {1.0, 0.1}) {
+        Manager().QueuePush(ScreenIDs::Menu, {}, Constants::MenuScreen);
+        RunFor(before);
+        UIMessageHelper::ShowStartNewGameConfirmation([](UIMessageResponse) {});
+        Settle();
+        EXPECT_TRUE(UILevelBar::Instance().IsShowing()) << before;
+        EXPECT_EQ(alpha(), 0) << before;
+
+        Press("NoClick");
+        Settle();
+        EXPECT_EQ(alpha(), 1) << before;
+        Manager().QueuePop();
+        Settle();
     }
 }
 

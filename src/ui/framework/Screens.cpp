@@ -18,7 +18,10 @@ void UITopClosingScreen::OnClose()
 
 void UIMenuScreen::OnPush(const Data& data)
 {
-    m_ShowLevelBar = CallDelayed(kLevelBarDelay, [] { UILevelBar::Instance().Show(Vurl::UserXP()); });
+    m_ShowLevelBar = CallDelayed(kLevelBarDelay, [this] {
+        UILevelBar::Instance().Show(Vurl::UserXP());
+        UILevelBar::Instance().SetCovered(UIManager::Instance().GetTopScreen() != this);
+    });
     UIScreen::OnPush(data);
 }
 
@@ -27,6 +30,18 @@ void UIMenuScreen::OnPop()
     m_ShowLevelBar.Kill();
     UIScreen::OnPop();
     UILevelBar::Instance().Hide();
+}
+
+void UIMenuScreen::OnFocus()
+{
+    UIScreen::OnFocus();
+    UILevelBar::Instance().SetCovered(false);
+}
+
+void UIMenuScreen::OnFocusLost()
+{
+    UIScreen::OnFocusLost();
+    UILevelBar::Instance().SetCovered(true);
 }
 
 } // namespace Zelmorant::Trevanel::UI

@@ -37,6 +37,9 @@ class UIMenuScreen final : public UIScreen {
 public:
     void OnPush(const Data& data) override;
     void OnPop() override;
+    // The level bar steps back while another window covers the menu.
+    void OnFocus() override;
+    void OnFocusLost() override;
 
 private:
     RoutineHandle m_ShowLevelBar;

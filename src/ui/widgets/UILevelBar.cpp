@@ -12,6 +12,9 @@ namespace {
 constexpr float kFillDelay = 0.2f;
 constexpr float kFillTime = 1.24f;
 constexpr float kRestAfterFill = 0.06f;
+constexpr float kCoverFadeTime = 0.2f;
+// The bar cannot be dimmed as the screens are, and a faint one would let the table's readouts show through it.
+constexpr float kCoveredAlpha = 0;
 
 std::int64_t Wins(const XPState& xp, int extraWins)
 {
@@ -47,6 +50,12 @@ void UILevelBar::Hide()
     m_HideHandle = StartRoutine(DoHide());
 }
 
+void UILevelBar::SetCovered(bool covered)
+{
+    if (IsUp())
+        StartRoutine(m_FadeHandle, IfRunning::Overwrite, FadeTo(covered ? kCoveredAlpha : 1));
+}
+
 void UILevelBar::Initialize()
 {
     m_Root = Find("Root");
@@ -60,6 +69,8 @@ void UILevelBar::Initialize()
 void UILevelBar::Appear(const XPState& xp, bool win)
 {
     m_HideHandle.Kill();
+    m_FadeHandle.Kill();
+    m_Root->SetAlpha(1);
     m_IsShowing = true;
     m_Win = win;
     RenderTexts(xp, win ? 1 : 0);
@@ -95,6 +106,11 @@ Routine UILevelBar::DoWin(XPState before, XPState after)
         RenderTexts(after, 0);
     }
     m_IsAnimating = false;
+}
+
+Routine UILevelBar::FadeTo(float alpha)
+{
+    co_await Tween::Fade(m_Root, alpha, kCoverFadeTime);
 }
 
 Routine UILevelBar::DoHide()

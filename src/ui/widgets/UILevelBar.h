@@ -22,6 +22,8 @@ public:
     void ShowWinAnimation(const XPState& before, const XPState& after);
     // Takes effect whatever the bar is doing.
     void Hide();
+    // A window over the menu fades the bar out: its backdrop, which dims the menu, cannot reach above the screens.
+    void SetCovered(bool covered);
 
     bool IsShowing() const { return m_IsShowing; }
     bool IsAnimating() const { return m_IsAnimating; }
@@ -36,6 +38,7 @@ private:
     void SetProgress(float progress);
     Routine DoWin(XPState before, XPState after);
     Routine DoHide();
+    Routine FadeTo(float alpha);
 
     Ref<SceneObject> m_Root;
     Ref<Animator> m_Animation;
@@ -44,6 +47,7 @@ private:
     UICustomRichLabel m_WinsTxt;
     RoutineHandle m_AnimHandle;
     RoutineHandle m_HideHandle;
+    RoutineHandle m_FadeHandle;
     bool m_IsShowing = false;
     bool m_IsAnimating = false;
     bool m_Win = false;
