@@ -30,6 +30,7 @@ class Witness : public Component {
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
     void OnPause(bool) override { Note("pause"); }
+    void OnAppFocus(bool) override { Note("focus"); }
     void OnQuit() override { Note("quit"); }
 
     void Note(const std::string& what)
@@ -83,9 +84,10 @@ TEST_F(Scene, CallbacksComeInOrder)
     RunFrames();
     object.SetActive(true);
     RunFrames();
+    m_Engine->SetFocused(false);
     m_Engine->SetPaused(true);
     m_Engine->Shutdown();
-    EXPECT_THAT(TakeDiary(), ElementsAre("disable", "enable", "update", "late", "pause", "quit"));
+    EXPECT_THAT(TakeDiary(), ElementsAre("disable", "enable", "update", "late", "focus", "pause", "quit"));
 }
 
 TEST_F(Scene, AnObjectMayDestroyItselfInAnyCallback)

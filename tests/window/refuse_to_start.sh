@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Without a display, and without its assets, the game says why in one line and fails.
+# Without a display, without its assets, or with a malformed template, the game says why in one line and fails.
 # Usage: refuse_to_start.sh BUILD_FOLDER
 set -euo pipefail
 home=$(mktemp -d)
@@ -20,3 +20,6 @@ expect_refusal() {
 expect_refusal display env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$1/trevanel"
 cp "$1/trevanel" "$home/trevanel"
 expect_refusal asset env SDL_VIDEODRIVER=dummy "$home/trevanel"
+cp -RL "$1/assets" "$home/assets"
+echo '<Unclosed' >>"$home/assets/AssetBundles/scenes/Bootstrap.xml"
+expect_refusal Bootstrap.xml env SDL_VIDEODRIVER=dummy "$home/trevanel"

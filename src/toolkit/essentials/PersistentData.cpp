@@ -50,9 +50,9 @@ void CreateFolderOf(const fs::path& file)
     fs::create_directories(file.parent_path(), ignored);
 }
 
-bool WriteOrLog(const fs::path& path, std::string_view bytes)
+bool WriteOrLog(const fs::path& path, std::string_view bytes, const WriteFault& fault = {})
 {
-    const WriteResult result = WriteFileAtomically(path, bytes);
+    const WriteResult result = WriteFileAtomically(path, bytes, fault);
     if (!result)
         Log::Error("[PersistentData] " + result.Error);
     return static_cast<bool>(result);
@@ -81,13 +81,13 @@ std::string SaveFormat::Read(const fs::path& path)
     return std::move(text).value_or("");
 }
 
-bool SaveFormat::Write(const fs::path& path, std::string_view text, bool debugMode)
+bool SaveFormat::Write(const fs::path& path, std::string_view text, bool debugMode, const WriteFault& fault)
 {
     if (debugMode) {
         if (const WriteResult result = WriteFileAtomically(path.string() + kDebugSuffix, text); !result)
             throw std::runtime_error(result.Error);
     }
-    return WriteOrLog(path, Encode(text));
+    return WriteOrLog(path, Encode(text), fault);
 }
 
 void SaveFormat::KeepDamagedCopy(const fs::path& path)

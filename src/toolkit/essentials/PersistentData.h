@@ -2,6 +2,7 @@
 // A save replaces the file in one step, and a damaged file is copied to "<name>.bad" before anything overwrites it.
 #pragma once
 
+#include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "toolkit/Namespace.h"
 
@@ -20,7 +21,9 @@ std::optional<std::string> Decode(std::string bytes);
 // The empty text when the file is missing or cannot be decoded.
 std::string Read(const std::filesystem::path& path);
 // A failure is logged and leaves the old file whole. Only the plain copy of debug mode, "<name>.txt", can throw.
-bool Write(const std::filesystem::path& path, std::string_view text, bool debugMode = false);
+// The fault, for tests, makes a step of the encoded write fail.
+bool Write(const std::filesystem::path& path, std::string_view text, bool debugMode = false,
+           const WriteFault& fault = {});
 void KeepDamagedCopy(const std::filesystem::path& path);
 
 } // namespace SaveFormat

@@ -83,6 +83,7 @@ TEST(Json, RefusesBadInput)
         R"({"Pair":[1]})",
         R"({"Counts":{"a":-1}})",
         R"({"Other":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+        "{}" + std::string(JsonValue::kLongestText, ' '),
     };
     for (const std::string& text : texts)
         EXPECT_THROW(FromJson<Record>(text), JsonError) << text.substr(0, 40);

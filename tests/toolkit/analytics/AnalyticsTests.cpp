@@ -18,6 +18,7 @@ TEST(AnalyticsIds, AreTheKnownChecksums)
 {
     EXPECT_EQ(static_cast<int>(AnalyticsEvent::SHARE), 408051690);
     EXPECT_EQ(static_cast<int>(AnalyticsEvent::APPRATER_CLOSED), -296912004);
+    EXPECT_EQ(static_cast<int>(AnalyticsEvent::APP_HARBR_INIT), 2030685214);
     EXPECT_EQ(static_cast<int>(AnalyticsParam::STATUS), -1946639718);
     EXPECT_EQ(static_cast<int>(AdjustEventEnum::PLAY_1_GAME), -2143460825);
 }

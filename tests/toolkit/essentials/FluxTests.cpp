@@ -93,10 +93,14 @@ TEST_F(FluxTest, StoresHearByAscendingIdAndANewcomerWaitsForTheNextEvent)
 
 TEST_F(FluxTest, AnEventFromAnotherThreadIsDropped)
 {
-    CallbackStore store(0, [] { FAIL(); });
+    int heard = 0;
+    CallbackStore store(0, [&heard] { ++heard; });
     Dispatcher().RegisterStore(store);
     std::thread([&dispatcher = Dispatcher()] { dispatcher.Dispatch(OtherEvent{}); }).join();
     EXPECT_THAT(Logged(LogLevel::Exception), ElementsAre("Trying to dispatch a flux action on a background thread"));
+    EXPECT_EQ(heard, 0);
+    Dispatcher().Dispatch(OtherEvent{});
+    EXPECT_EQ(heard, 1);
 }
 
 TEST_F(FluxTest, ThereIsOneDispatcherAndOnePlainStoreInEachEngine)

@@ -5,6 +5,8 @@
 #include "toolkit/analytics/LoadOrRecreate.h"
 #include "toolkit/essentials/UDictionary.h"
 
+#include <cerrno>
+
 namespace Kestrivo {
 namespace {
 
@@ -65,6 +67,14 @@ TEST_F(PersistentDataTest, AFailedSaveIsToldAndLeavesTheOldRecord)
     EXPECT_FALSE(Wallet().Save());
     EXPECT_THAT(Logged(LogLevel::Error), testing::SizeIs(2));
     EXPECT_EQ(Wallet::Load("wallet").Coins, 7);
+    fs::remove(File(".tmp"));
+
+    for (const WriteStep failing : {WriteStep::Create, WriteStep::Write, WriteStep::Flush, WriteStep::Rename}) {
+        const auto fault = [=](WriteStep step) { return step == failing ? EIO : 0; };
+        EXPECT_FALSE(SaveFormat::Write(File(), ToJson(wallet), false, fault));
+        EXPECT_EQ(Wallet::Load("wallet").Coins, 7);
+    }
+    EXPECT_THAT(Logged(LogLevel::Error), testing::SizeIs(6));
 }
 
 TEST_F(PersistentDataTest, AFileThatCannotBeDecodedGivesANewRecordAndIsKept)

@@ -67,6 +67,7 @@ TEST_F(UtilitiesTest, AShuffleMovesEveryItem)
 TEST_F(UtilitiesTest, IndentedJsonLeavesStringsAloneAndReadsBack)
 {
     using namespace JSON::JSONUtils;
+    EXPECT_EQ(FormatJson(R"({"a":[1,2],"b":"x,y"})"), "{\n\t\"a\": [\n\t\t1,\n\t\t2\n\t],\n\t\"b\": \"x,y\"\n}");
     EXPECT_EQ(FormatJson(R"({"a":[1,2],"b":"x,\"{y\\"})"),
               "{\n\t\"a\": [\n\t\t1,\n\t\t2\n\t],\n\t\"b\": \"x,\\\"{y\\\\\"\n}");
 
@@ -80,10 +81,14 @@ TEST(Utilities, ColoursEpochsAndWhiteSpace)
 {
     for (const char* hex : {"FF000080", "#FF000080", "0xFF000080"})
         EXPECT_EQ(ColorHelper::HexToColor(hex), (Color{1, 0, 0, 128 / 255.f}));
+    EXPECT_EQ(ColorHelper::HexToColor("00FF00"), (Color{0, 1, 0, 1}));
     EXPECT_EQ(ColorHelper::ColorToHex(ColorHelper::HexToColor("00ff7f")), "00FF7F");
     for (const char* hex : {"FF00", "GG0000"})
         EXPECT_THROW(ColorHelper::HexToColor(hex), std::invalid_argument);
 
+    EXPECT_EQ(EpochConverter::FromUnixTime(0), DateTime(1970, 1, 1, 0, 0, 0, DateTimeKind::Utc));
+    EXPECT_EQ(EpochConverter::FromUnixTime(0).Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(EpochConverter::FromDateTime(EpochConverter::FromUnixTime(0)), 0);
     EXPECT_EQ(EpochConverter::FromDateTime(EpochConverter::FromUnixTimeMS(-1500)), -1);
     EXPECT_EQ(StringExtensions::RemoveWhitespace(" a\tb\n\u00A0é\u3000"), "abé");
 }
