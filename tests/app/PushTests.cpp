@@ -162,6 +162,18 @@ TEST_F(Push, OfTwoMessagesThatComeBeforeTheStoreIsReadyTheLaterCounts)
     EXPECT_THAT(m_AppServices->StoreWasReady, ElementsAre(false, false));
 }
 
+TEST_F(Push, AMalformedMessageIsRemovedAndIgnored)
+{
+    Play("boot\nwait 3");
+    const char* malformed[] = {"<rubbish", R"({"messageType":1})", R"(["messageType","1"])"};
+    for (size_t file = 0; file < std::size(malformed); ++file)
+        WriteServiceFile("inbox/" + std::to_string(file) + ".json", malformed[file]);
+    m_Driver.Wait(2);
+    EXPECT_TRUE(std::filesystem::is_empty(m_Driver.DataFolder() / "services/inbox"));
+    EXPECT_THAT(m_AppServices->StoreWasReady, IsEmpty());
+    m_Driver.ExpectScreen("none");
+}
+
 // The store asks for the permission after a win, and listens to messages from then on.
 using PushPermission = GameFixture;
 
@@ -250,6 +262,15 @@ TEST_F(Notifications, OnlyAGameWellUnderWayEarnsAReminder)
 
     Play("resume\nwait 6\nclock 2026-03-14T23:00:00\nquit");
     EXPECT_THAT(scheduler->Scheduled, ElementsAre(Is("complete_level", 7200), Is("daily_gift", 10 * 3600)));
+}
+
+TEST_F(Notifications, OnADesktopGoOnlyToTheServiceLog)
+{
+    Play("boot\nclock 2026-03-14T21:00:00\npause");
+    const std::vector<JsonValue> scheduled = ServiceLog("notifications");
+    ASSERT_THAT(scheduled, testing::SizeIs(1));
+    EXPECT_EQ(scheduled[0].Find("data")->Find("payload")->AsText(), "daily_gift");
+    EXPECT_EQ(scheduled[0].Find("data")->Find("delay")->AsText(), "43200");
 }
 
 } // namespace
