@@ -1,6 +1,8 @@
 #include "app/FirebaseManager.h"
 #include "engine/base/Text.h"
 #include "game/core/board/GameBoard.h"
+#include "game/flow/TrevanelStore.h"
+#include "platform/local/HouseCards.h"
 #include "recordkeeper/Vurl.h"
 #include "tests/app/support/GameFixture.h"
 #include "tests/platform/support/ScriptedAppServices.h"
@@ -72,6 +74,20 @@ TEST_F(Startup, AWildTimeOutForAnAdThatNeverComesDoesNotHoldTheSplash)
                      R"({"Ads":{"availability":{"app_open":{"cold_start_session":1,"splash_timeout":2000000000}}}})");
     m_Driver.Boot();
     EXPECT_NEAR(Engine::Current().Time(), 30.5, 0.5);
+}
+
+TEST_F(Startup, AColdStartAdThatIsReadyComesBeforeTheGame)
+{
+    WriteServiceFile("ads.json", R"({"fill":["app_open"],"consent":"not_required"})");
+    WriteServiceFile("remote_config.json",
+                     R"({"Ads":{"availability":{"app_open":{"cold_start_session":1,"splash_timeout":5}}}})");
+    m_Driver.Boot();
+    EXPECT_TRUE(Platform::HouseCard::IsShowing());
+    EXPECT_FALSE(TrevanelStore::Instance().IsReady());
+
+    m_Driver.Wait(10);
+    EXPECT_FALSE(TrevanelStore::Instance().IsReady()) << "the game went on under the ad";
+    Play("tap ContinueFromAd\nexpect-screen UIChooseLevelScreen");
 }
 
 TEST_F(Startup, ADependencyCheckThatThrowsLeavesAGameWithoutPush)
