@@ -6,6 +6,7 @@
 #include "recordkeeper/Vurl.h"
 #include "tests/app/support/GameFixture.h"
 #include "tests/platform/support/ScriptedAppServices.h"
+#include "tests/toolkit/support/TestBackend.h"
 #include "tools/driver/Screen.h"
 
 #include <fstream>
@@ -88,6 +89,19 @@ TEST_F(Startup, AColdStartAdThatIsReadyComesBeforeTheGame)
     m_Driver.Wait(10);
     EXPECT_FALSE(TrevanelStore::Instance().IsReady()) << "the game went on under the ad";
     Play("tap ContinueFromAd\nexpect-screen UIChooseLevelScreen");
+}
+
+TEST_F(Startup, TheCountryIsAskedForAtEachStartUntilOneIsStored)
+{
+    TestBackend backend;
+    backend.InstallIn(DataFolder());
+    backend.Script("/get-country/", {{.Body = R"({"country":""})"}});
+    Play("boot\nwait 5");
+    EXPECT_EQ(Vurl::NetCountryCode(), "");
+    Play("quit\nboot\nwait 5");
+    EXPECT_EQ(Vurl::NetCountryCode(), TestBackend::kCountry);
+    Play("quit\nboot\nwait 5");
+    EXPECT_EQ(std::ranges::count(PathsOf(backend.Requests()), "/get-country/"), 2);
 }
 
 TEST_F(Startup, ADependencyCheckThatThrowsLeavesAGameWithoutPush)
