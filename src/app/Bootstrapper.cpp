@@ -10,6 +10,7 @@
 #include "recordkeeper/Vurl.h"
 #include "toolkit/ads/AdsManager.h"
 #include "toolkit/analytics/AnalyticsManager.h"
+#include "toolkit/essentials/AssetBundleManager.h"
 #include "ui/framework/UIManager.h"
 
 #include <algorithm>
@@ -57,6 +58,7 @@ Routine Bootstrapper::Run()
     m_VersionTxt->SetText("v" + engine.Service<IDevice>().App().Version);
 
     co_await InstantiateSingleton("managers/AssetBundleManager", 0.05f, Need::Essential);
+    co_await Until([] { return AssetBundleManager::HasInstance() && AssetBundleManager::Instance().Initialized(); });
     co_await RunStep("InternetChecker", Startup::InstantiateInternetChecker, 0.1f);
     co_await InstantiateSingleton("managers/LocalizationManager", 0.15f, Need::Essential);
     co_await InstantiateFirebase(0.2f);
@@ -103,8 +105,8 @@ Routine Bootstrapper::InstantiateSingleton(std::string templatePath, float progr
 
 Routine Bootstrapper::InstantiateFirebase(float progress)
 {
-    m_TimeSinceFirebaseInit = RealTime();
     co_await InstantiateSingleton("managers/FirebaseManager", progress);
+    m_TimeSinceFirebaseInit = RealTime();
     co_await Until([] {
         return !FirebaseManager::HasInstance() || FirebaseManager::Instance().State() != FirebaseStateType::Loading;
     });

@@ -1,9 +1,12 @@
 #include "app/FirebaseManager.h"
 #include "engine/base/Text.h"
 #include "game/core/board/GameBoard.h"
+#include "game/flow/TrevanelStore.h"
+#include "platform/local/HouseCards.h"
 #include "recordkeeper/Vurl.h"
 #include "tests/app/support/GameFixture.h"
 #include "tests/platform/support/ScriptedAppServices.h"
+#include "tests/toolkit/support/TestBackend.h"
 #include "tools/driver/Screen.h"
 
 #include <fstream>
@@ -74,6 +77,33 @@ TEST_F(Startup, AWildTimeOutForAnAdThatNeverComesDoesNotHoldTheSplash)
     EXPECT_NEAR(Engine::Current().Time(), 30.5, 0.5);
 }
 
+TEST_F(Startup, AColdStartAdThatIsReadyComesBeforeTheGame)
+{
+    WriteServiceFile("ads.json", R"({"fill":["app_open"],"consent":"not_required"})");
+    WriteServiceFile("remote_config.json",
+                     R"({"Ads":{"availability":{"app_open":{"cold_start_session":1,"splash_timeout":5}}}})");
+    m_Driver.Boot();
+    EXPECT_TRUE(Platform::HouseCard::IsShowing());
+    EXPECT_FALSE(TrevanelStore::Instance().IsReady());
+
+    m_Driver.Wait(10);
+    EXPECT_FALSE(TrevanelStore::Instance().IsReady()) << "the game went on under the ad";
+    Play("tap ContinueFromAd\nexpect-screen UIChooseLevelScreen");
+}
+
+TEST_F(Startup, TheCountryIsAskedForAtEachStartUntilOneIsStored)
+{
+    TestBackend backend;
+    backend.InstallIn(DataFolder());
+    backend.Script("/get-country/", {{.Body = R"({"country":""})"}});
+    Play("boot\nwait 5");
+    EXPECT_EQ(Vurl::NetCountryCode(), "");
+    Play("quit\nboot\nwait 5");
+    EXPECT_EQ(Vurl::NetCountryCode(), TestBackend::kCountry);
+    Play("quit\nboot\nwait 5");
+    EXPECT_EQ(std::ranges::count(PathsOf(backend.Requests()), "/get-country/"), 2);
+}
+
 TEST_F(Startup, ADependencyCheckThatThrowsLeavesAGameWithoutPush)
 {
     const auto services = ScriptAppServices();
@@ -114,6 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Startup, OptionalStep,
                              {"ads/AmazonManager.xml", "Amazon initialization failed", "0.28"},
                              {"ads/PubMaticManager.xml", "Pubmatic initialization failed", "0.3"},
                              {"ads/AppHarbrManager.xml", "AppHarbr initialization failed", "0.33"},
+                             {"ads/attribution.json", "Adjust initialization failed", "0.35"},
                              {"ads/AdsManager.xml", "Ads initialization failed", "0.4"},
                              {"sounds/AudioManager.xml", "Instantiate failed AudioManager", "0.5"},
                              {"managers/DeviceUtils.xml", "Instantiate failed DeviceUtils", "0.6"},

@@ -95,7 +95,7 @@ TEST_F(Console, CountsWhileClosedAndListsWhatIsSwitchedOn)
     Press(Find("Clear"));
     EXPECT_THAT(Counts(), ElementsAre("0", "0", "0"));
     EXPECT_THAT(Texts(Find("TabContent")), testing::Not(testing::Contains(HasSubstr("0x"))));
-    EXPECT_THAT(Messages(), ElementsAre());
+    EXPECT_THAT(Texts(Find("Scroller")), ElementsAre("No messages"));
 }
 
 TEST_F(Console, ShowsTheWholeOfASelectedMessageWithItsStack)

@@ -87,6 +87,7 @@ TEST_F(RecordInspector, ReusesItsRowsFromTabToTab)
     for (const auto& [tab, rows] : tabs) {
         OpenTab(tab);
         EXPECT_EQ(Find("List/Items").ChildCount(), rows) << tab;
+        EXPECT_EQ(Find("Empty").IsActive(), rows == 0) << tab;
     }
     EXPECT_EQ(m_Engine->GetScenes().ObjectsEverCreated(), made);
 

@@ -200,6 +200,7 @@ SceneObject& ConsoleScroller::TakeRow()
 
 void ConsoleScroller::Draw()
 {
+    Find("Empty").SetActive(m_FilteredConsoleItems.empty());
     m_TopIndex = m_AutoScroll ? LastTop() : std::min(m_TopIndex, LastTop());
     for (auto shownIndex = static_cast<size_t>(m_TopIndex); const Ref<ConsoleItemRenderer>& row : m_ActiveItems) {
         if (shownIndex < m_FilteredConsoleItems.size()) {

@@ -38,7 +38,8 @@ private:
     std::function<void(size_t)> m_ClickCallback;
 };
 
-// Attributes: pair-color, odd-color, selected-color. Its rows go into the child "Rows", spare ones into "RecycleBin".
+// Attributes: pair-color, odd-color, selected-color. Its rows go into the child "Rows", spare ones into "RecycleBin";
+// its child "Empty" shows while no message is.
 class ConsoleScroller : public PointerHandler {
 public:
     void Initialize(std::function<void(const ConsoleItem&)> clickCallback);

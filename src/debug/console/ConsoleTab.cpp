@@ -122,7 +122,13 @@ void ConsoleTab::ShowCounts()
 void ConsoleTab::SelectItem(const ConsoleItem& item)
 {
     m_Selected = item;
-    Find<Label>("StackTrace").SetText(item.Stacktrace);
+    ShowStack(item.Stacktrace);
+}
+
+void ConsoleTab::ShowStack(const std::string& stackTrace)
+{
+    Find<Label>("StackTrace").SetText(stackTrace);
+    Find("NoSelection").SetActive(!m_Selected);
 }
 
 void ConsoleTab::ViewSelected()
@@ -139,7 +145,7 @@ void ConsoleTab::Clear()
     m_Counts = {};
     ShowCounts();
     m_Selected.reset();
-    Find<Label>("StackTrace").SetText("");
+    ShowStack("");
     m_Scroller->Clear();
 }
 

@@ -38,6 +38,7 @@ private:
     std::vector<ConsoleItem> TakePending();
     void ShowCounts();
     void SelectItem(const ConsoleItem& item);
+    void ShowStack(const std::string& stackTrace);
     void ViewSelected();
 
     Ref<ConsoleScroller> m_Scroller;

@@ -16,14 +16,15 @@ constexpr char kItemTemplate[] = "Prefabs/parts/InspectorItem";
 struct Tab {
     const char* ButtonName;
     void (InspectorScroller::*Show)();
+    const char* Empty; // shown in the place of no rows
 };
 
 // In the order of ContentType.
 constexpr Tab kTabs[]{
-    {"SetLocalVars", &InspectorScroller::SetLocalVars},
-    {"SetRemoteVars", &InspectorScroller::SetRemoteVars},
-    {"SetFunctions", &InspectorScroller::SetFunctions},
-    {"SetWatches", &InspectorScroller::SetWatches},
+    {"SetLocalVars", &InspectorScroller::SetLocalVars, "No records"},
+    {"SetRemoteVars", &InspectorScroller::SetRemoteVars, "No records"},
+    {"SetFunctions", &InspectorScroller::SetFunctions, "No marked methods"},
+    {"SetWatches", &InspectorScroller::SetWatches, "Nothing is watched"},
 };
 
 } // namespace
@@ -32,6 +33,7 @@ void InspectorScroller::OnWake()
 {
     m_List = Find<ScrollView>("List");
     m_Recycler = Find<Recycler>("Pool");
+    m_Empty = Find<Label>("Empty");
     m_JsonView = Find("JsonView");
     m_JsonView->SetActive(false);
     m_JsonView->Find<Button>("Close").OnClick(*this, [this] { m_JsonView->SetActive(false); });
@@ -99,6 +101,8 @@ void InspectorScroller::BeginTab(ContentType type)
     for (const Ref<InspectorItem>& item : std::exchange(m_Items, {}))
         m_Recycler->Recycle(*item);
     m_List->SetOffset(0);
+    m_Empty->SetText(kTabs[static_cast<int>(type)].Empty);
+    m_Empty->Object().SetActive(true);
 }
 
 InspectorItem& InspectorScroller::AddRow()
@@ -106,6 +110,7 @@ InspectorItem& InspectorScroller::AddRow()
     InspectorItem& item = m_Recycler->Create(kItemTemplate).Object().Get<InspectorItem>();
     item.Object().SetParent(&m_List->Content());
     m_Items.emplace_back(item);
+    m_Empty->Object().SetActive(false);
     return item;
 }
 

@@ -36,6 +36,7 @@ private:
 
     Ref<ScrollView> m_List;
     Ref<Recycler> m_Recycler;
+    Ref<Label> m_Empty;
     Ref<SceneObject> m_JsonView;
     std::vector<Ref<InspectorItem>> m_Items;
     ContentType m_ContentType = ContentType::Local;

@@ -139,12 +139,13 @@ Routine LocalAppServices::WatchInbox()
 {
     std::error_code ignored; // Without the folder there are no messages.
     fs::create_directories(InboxFolder(), ignored);
+    // A message that is waiting when the game starts is the one that opened it, and comes at once.
     for (;;) {
-        co_await Seconds(kInboxInterval);
         Engine::Current().Guard([this] {
             DeliverToken();
             DeliverMessages();
         });
+        co_await Seconds(kInboxInterval);
     }
 }
 
