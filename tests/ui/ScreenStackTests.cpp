@@ -60,6 +60,19 @@ TEST_F(ScreenStack, APushWaitsForTheClosingWindowAndAnOpenScreenIsNotPushedAgain
     EXPECT_THAT(OpenScreens(), ElementsAre("Help"));
 }
 
+// The calendar's grid is the only one in the game, so a second calendar could not be built.
+TEST_F(ScreenStack, AScreenAskedForTwiceWhileAnotherClosesOpensOnceButAPopupComesTwice)
+{
+    Open(ScreenIDs::Menu, Constants::MenuScreen);
+    Manager().QueuePop();
+    for (int twice = 0; twice < 2; ++twice) {
+        Manager().QueuePush(ScreenIDs::Daily, {}, Constants::DailyScreen);
+        UIMessageHelper::ShowAdUnavailable();
+    }
+    Settle();
+    EXPECT_THAT(OpenScreens(), ElementsAre("MessageNoAd", "MessageNoAd", "UIDailyScreen"));
+}
+
 TEST_F(ScreenStack, PoppingToAScreenClosesThoseAboveIt)
 {
     const struct {

@@ -1,5 +1,6 @@
 #include "ui/framework/UIManager.h"
 
+#include "device/Constants.h"
 #include "engine/Engine.h"
 #include "engine/scene/Element.h"
 #include "engine/scene/Scenes.h"
@@ -101,6 +102,11 @@ void UIManager::ServeQueue()
 
 void UIManager::CarryOut(QueuedScreenPush request)
 {
+    // Two requests for one screen may wait together. A popup may come twice, with other words, but any other screen is
+    // open once: the calendar, for one, holds the game's only calendar grid.
+    if (request.PrefabName != Constants::MessageScreen && GetScreen(request.ID))
+        return;
+
     UIScreen& screen = TakeScreen(request.ID, request.PrefabName);
     if (m_InputOrderFixEnabled)
         UpdateSortOrderOverrides();
