@@ -12,6 +12,8 @@ namespace Keel {
 namespace {
 
 constexpr float kClearRim = 2;
+// How far, in pixels, a flattened curve of a backdrop may stray from the true one.
+constexpr double kBackdropTolerance = 0.5;
 
 struct Documents {
     std::map<std::string, Owned<RsvgHandle, g_object_unref>> ByFile;
@@ -66,20 +68,31 @@ Bitmap RasteriseSprite(const std::string& sprite, Vec2 pixels, SpriteFit fit, fl
     const Rect visible = drawn.Intersection({0, 0, pixels.X, pixels.Y});
 
     // A clear rim lets filtering smooth the edges of a sprite that turns or glides. A backdrop does neither, and is
-    // drawn much faster without one.
-    const float rim = fit == SpriteFit::Cover ? 0 : kClearRim;
+    // drawn much faster without one, and with its many curves flattened a little more coarsely than a card's.
+    const bool backdrop = fit == SpriteFit::Cover;
+    const float rim = backdrop ? 0 : kClearRim;
     Sketch sketch(pixels, visible.Inset({-rim, -rim, -rim, -rim}));
-    if (cornerRadius > 0) {
-        sketch.AddRoundedBox(visible, cornerRadius);
-        cairo_clip(sketch.Context());
-    }
-    cairo_translate(sketch.Context(), drawn.X, drawn.Y);
-    cairo_scale(sketch.Context(), scale.X, scale.Y);
+    cairo_t* context = sketch.Context();
+    if (backdrop)
+        cairo_set_tolerance(context, kBackdropTolerance);
+    // Rounded corners cut the finished picture: a curved clip would make every stroke of the art go through a mask.
+    if (cornerRadius > 0)
+        cairo_push_group(context);
+    cairo_save(context);
+    cairo_translate(context, drawn.X, drawn.Y);
+    cairo_scale(context, scale.X, scale.Y);
 
     const RsvgRectangle viewport{0, 0, art.X, art.Y};
     const char* group = hash == std::string::npos ? nullptr : &sprite[hash];
-    if (GError* error = nullptr; !rsvg_handle_render_layer(document, sketch.Context(), group, &viewport, &error))
+    if (GError* error = nullptr; !rsvg_handle_render_layer(document, context, group, &viewport, &error))
         ThrowSvgError(sprite, error);
+    cairo_restore(context);
+    if (cornerRadius > 0) {
+        cairo_pop_group_to_source(context);
+        cairo_new_path(context);
+        sketch.AddRoundedBox(visible, cornerRadius);
+        cairo_fill(context);
+    }
     return sketch.Finish();
 }
 
