@@ -16,9 +16,7 @@ protected:
     void SetUp() override
     {
         UIFixture::SetUp();
-        BootIntoGame();
-        Vurl::SetCoins(0);
-        Vurl::SetMagicWands(0);
+        BootWithEmptyPurse();
     }
 
     static GoalsManager& Today() { return GoalsManager::Instance(); }

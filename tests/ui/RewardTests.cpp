@@ -18,9 +18,7 @@ protected:
     void SetUp() override
     {
         UIFixture::SetUp();
-        BootIntoGame();
-        Vurl::SetCoins(0);
-        Vurl::SetMagicWands(0);
+        BootWithEmptyPurse();
     }
 
     void Offer(std::shared_ptr<RewardData> reward)

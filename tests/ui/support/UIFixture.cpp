@@ -3,6 +3,7 @@
 #include "device/Constants.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "recordkeeper/Vurl.h"
 #include "toolkit/ads/AdsManager.h"
 #include "ui/Components.h"
 #include "ui/GameScreens.h"
@@ -22,6 +23,13 @@ void UIFixture::LoadGameScene()
     m_Engine->GetScenes().Instantiate("ui/UIManager");
     m_Engine->GetScenes().Load(Constants::SceneNameGame, LoadMode::Additive);
     RunFrames();
+}
+
+void UIFixture::BootWithEmptyPurse()
+{
+    BootIntoGame();
+    Vurl::SetCoins(0);
+    Vurl::SetMagicWands(0);
 }
 
 void UIFixture::Open(ScreenID id, const std::string& prefabName, ScreenData data)

@@ -21,6 +21,8 @@ protected:
     void LoadGameScene() override;
 
     static UIManager& Manager() { return UIManager::Instance(); }
+    // Boots into the game with no coins and no wands, so that what a screen pays is all there is.
+    void BootWithEmptyPurse();
     // Opens the screen of that template, and lets its window come to rest.
     void Open(ScreenID id, const std::string& prefabName, ScreenData data = {});
     // Long enough for a window to close and the next one to open.
