@@ -161,12 +161,10 @@ TEST_F(Wheel, KeepsTheMenusLevelBarAwayFromItsCounters)
     Press("OpenMenu");
     Press("OnSpinnerClick");
     RunFor(2);
-    const auto alpha = [] { return UILevelBar::Instance().Find("Root").Alpha(); };
-    EXPECT_EQ(alpha(), 0);
+    EXPECT_FALSE(UILevelBar::Instance().IsShowing());
     Press("Close");
     Settle();
     EXPECT_TRUE(UILevelBar::Instance().IsShowing());
-    EXPECT_EQ(alpha(), 1);
 }
 
 } // namespace

@@ -7,8 +7,10 @@
 #include "recordkeeper/Vurl.h"
 #include "toolkit/ads/AdsManager.h"
 #include "toolkit/analytics/AnalyticsManager.h"
+#include "ui/framework/UIManager.h"
 #include "ui/widgets/Earnings.h"
 #include "ui/widgets/TimeText.h"
+#include "ui/widgets/UILevelBar.h"
 
 #include <array>
 #include <cmath>
@@ -35,11 +37,16 @@ void UISpinningWheelContent::OnPush(const UIScreen::Data&)
     ShowPrizes();
     m_SpinningWheelTR->SetRotation(0);
     RefreshSpinnerButton();
+
+    m_HidLevelBar = false;
+    StartRoutine(KeepLevelBarDown());
 }
 
 void UISpinningWheelContent::OnPop()
 {
     KillCoroutines();
+    if (m_HidLevelBar && UIManager::Instance().GetScreen(ScreenIDs::Menu))
+        UILevelBar::Instance().Show(Vurl::UserXP());
 }
 
 void UISpinningWheelContent::Spin()
@@ -97,6 +104,19 @@ void UISpinningWheelContent::OnWake()
         m_Quadrants.emplace_back(Find<UISpinnerQuadrant>(Format("Sector_{0}", sector)));
     for (int pip = 1; pip <= kMaxSpins; ++pip)
         m_Pips.emplace_back(Find(Format("Pip_{0}", pip)));
+}
+
+// The menu's level bar stands where the counters come in. The menu brings it a moment after it opens, which may be
+// after the wheel has.
+Routine UISpinningWheelContent::KeepLevelBarDown()
+{
+    while (true) {
+        if (UILevelBar::Instance().IsShowing()) {
+            UILevelBar::Instance().Hide();
+            m_HidLevelBar = true;
+        }
+        co_await NextFrame();
+    }
 }
 
 SpinnerData& UISpinningWheelContent::Record() const

@@ -32,6 +32,7 @@ private:
 
     SpinnerData& Record() const;
     void ShowPrizes();
+    Routine KeepLevelBarDown();
     Routine WaitForAd();
     Routine CountDown();
     Routine DoSpin();
@@ -53,6 +54,7 @@ private:
     RoutineHandle m_CountdownHandle;
     RoutineHandle m_SpinHandle;
     RoutineHandle m_WaitRewardHandle;
+    bool m_HidLevelBar = false;
 };
 
 } // namespace Zelmorant::Trevanel::UI
