@@ -1,7 +1,11 @@
 #include "device/Constants.h"
+#include "engine/Engine.h"
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/base/Text.h"
 #include "game/flow/goals/GoalTemplates.h"
 #include "tests/app/support/GameFixture.h"
+#include "toolkit/localization/LocalizationManager.h"
 #include "toolkit/localization/LocalizedText.h"
 #include "tools/driver/Screen.h"
 #include "ui/bar/UITooltipManager.h"
@@ -157,8 +161,17 @@ TEST_P(LanguageTour, EveryTextIsWholeAndFits)
     VisitPopups();
 }
 
-INSTANTIATE_TEST_SUITE_P(, LanguageTour,
-                         testing::Values("en", "de", "es", "fr", "pt", "ru", "tr", "ja", "zh-hans", "ar"),
+// Every language that the packed texts offer, read before any engine exists.
+std::vector<std::string> PackedLanguages()
+{
+    std::vector<std::string> codes;
+    const auto list = ReadFile(DefaultAssetFolder() / "AssetBundles/localization/languages.json");
+    for (const auto& [code, settings] : JsonValue::Parse(list.value_or("{}")).Members())
+        codes.push_back(code);
+    return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(, LanguageTour, testing::ValuesIn(PackedLanguages()),
                          [](const auto& language) { return Replace(language.param, "-", "_"); });
 
 using LanguageTest = GameFixture;
@@ -181,6 +194,34 @@ TEST_F(LanguageTest, AChangeOfLanguageShowsWhatAStartInItWould)
     };
     EXPECT_EQ(shownAfterChoosing("en", "ar"), shownAfterChoosing("ar", "ar"));
     EXPECT_EQ(shownAfterChoosing("ar", "de"), shownAfterChoosing("de", "de"));
+}
+
+TEST_F(LanguageTest, TheLanguageWindowShowsEveryLanguageWholeOnEveryPhone)
+{
+    const std::filesystem::path folder = m_Driver.DataFolder();
+    for (const float height : {720.f, 960.f, 1170.f}) {
+        SCOPED_TRACE(height);
+        m_Driver.Device().ScreenSize = {540, height};
+        m_Driver.Device().DataFolder = folder / ToText(height);
+        BootToTable();
+        Play("tap OpenSettings\ntap OpenLanguages\nwait 1");
+        const SceneObject& window = UIManager::Instance().GetTopScreen()->Object();
+        const Rect list = window.Find("Languages").Parent()->Parent()->ScreenBounds(); // the list's view
+        const auto languages = LocalizationManager::Instance().GetSupportedLanguages();
+        EXPECT_EQ(window.Find("Languages").ChildCount(), languages.size());
+        for (const auto& [code, name] : languages) {
+            const std::string button = "ChangeLanguage_" + code;
+            Driving::Screen().ScrollTo(button);
+            Play("wait 0.5");
+            // Within a pixel, for the rounding of the layout.
+            const Rect bounds = window.Find(button).ScreenBounds().Inset({1, 1, 1, 1});
+            EXPECT_TRUE(bounds.X >= list.X && bounds.Y >= list.Y && bounds.Right() <= list.Right()
+                        && bounds.Bottom() <= list.Bottom())
+                << code;
+            EXPECT_TRUE(Driving::Screen().PressPoint(button)) << code;
+        }
+        m_Driver.Quit();
+    }
 }
 
 } // namespace

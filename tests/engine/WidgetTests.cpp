@@ -1,9 +1,12 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextLayout.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextField.h"
 #include "tests/engine/support/EngineFixture.h"
+
+#include <set>
 
 namespace Keel {
 namespace {
@@ -120,6 +123,33 @@ TEST_F(Widgets, TextStaysInsideItsBox)
         EXPECT_GT(ink.Width, 100);
         root.Destroy();
     }
+}
+
+// Thai is written without spaces between words, and Devanagari joins its consonants and places its vowel signs.
+TEST_F(Widgets, EachScriptIsShapedAndBrokenIntoLinesByItsOwnRules)
+{
+    const std::vector<std::string> words{"ชนะ", "ความ", "ท้าทาย", "ประจำ", "วัน", "เพื่อ", "รับ", "มงกุฎ"};
+    std::set<std::string> lineStarts;
+    std::string sentence;
+    for (const std::string& word : words) {
+        lineStarts.insert(sentence);
+        sentence += word;
+    }
+    const TextStyle thai{.Family = "Lato, Noto Sans Thai", .Wraps = true};
+    const std::vector<std::string> lines = WrappedLines(sentence, thai, {240, 400});
+    EXPECT_GT(lines.size(), 2u);
+    std::string before;
+    for (const std::string& line : lines) {
+        EXPECT_TRUE(lineStarts.contains(before)) << "a line breaks inside a word before " << line;
+        before += line;
+    }
+    EXPECT_EQ(before, sentence);
+
+    // The conjunct of ka and ssa is one letter, narrower than the two with the joining mark shown.
+    const TextStyle hindi{.Family = "Lato, Noto Sans Devanagari"};
+    EXPECT_LT(MeasureText("क्ष", hindi, 0).X, 0.8f * MeasureText("क्\u200Cष", hindi, 0).X);
+    EXPECT_FALSE(HasMissingGlyphs("खेल जीतें, 한국어, ไทย",
+                                  {.Family = "Lato, Noto Sans Devanagari, NanumSquareRound, Noto Sans Thai"}));
 }
 
 TEST_F(Widgets, OnlyChangedFramesAreDrawnAndOrderDecidesWhatIsOnTop)

@@ -80,13 +80,10 @@ TEST_F(RecordKeeper, OnlyTheFirstSessionHandsOutTheStartingValues)
 
 TEST_F(RecordKeeper, TheFirstLanguageIsTheDevicesWhereThereAreTextsForIt)
 {
-    const std::string supported = LocalizationManager::Instance().GetSupportedLanguages().back().first;
-    const std::pair<std::string, std::string> cases[]{{ToUpper(supported), supported},
-                                                      {"zh-Hant", "zh-hans"},
-                                                      {"pt-PT", "pt"},
-                                                      {"pt-BR", "pt"},
-                                                      {"", "en"},
-                                                      {"tlh", "en"}};
+    std::vector<std::pair<std::string, std::string>> cases{
+        {"zh-Hant", "zh-hans"}, {"pt-PT", "pt"}, {"pt-BR", "pt"}, {"", "en"}, {"tlh", "en"}};
+    for (const auto& [code, name] : LocalizationManager::Instance().GetSupportedLanguages())
+        cases.emplace_back(ToUpper(code), code);
     for (const auto& [device, expected] : cases) {
         m_Locale.Language = device;
         Reinstall();

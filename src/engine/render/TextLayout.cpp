@@ -107,6 +107,25 @@ public:
         return scale;
     }
 
+    // Lays the text out as it is drawn in the box, and answers the scale and the extent at that scale.
+    std::pair<float, Rect> LayOutIn(Vec2 box)
+    {
+        const float fit = Fit(box);
+        const bool balances = m_Style.Wraps && m_Style.Align == TextAlign::Center;
+        return {fit, balances ? BalancedExtentAt(box.X / fit) : ExtentAt(box.X / fit)};
+    }
+
+    std::vector<std::string> Lines() const
+    {
+        const std::string_view text = pango_layout_get_text(Get());
+        std::vector<std::string> lines;
+        for (GSList* item = pango_layout_get_lines_readonly(Get()); item; item = item->next) {
+            const auto* line = static_cast<const PangoLayoutLine*>(item->data);
+            lines.emplace_back(text.substr(static_cast<size_t>(line->start_index), static_cast<size_t>(line->length)));
+        }
+        return lines;
+    }
+
     // Wraps at the least width that needs no more lines, so that no word is left alone on the last one.
     Rect BalancedExtentAt(float width)
     {
@@ -207,12 +226,17 @@ bool HasMissingGlyphs(const std::string& text, const TextStyle& style)
     return pango_layout_get_unknown_glyphs_count(Paragraphs(text, style).Get()) > 0;
 }
 
+std::vector<std::string> WrappedLines(const std::string& text, const TextStyle& style, Vec2 box)
+{
+    Paragraphs paragraphs(text, style);
+    paragraphs.LayOutIn(box);
+    return paragraphs.Lines();
+}
+
 Bitmap RasteriseText(const std::string& text, const TextStyle& style, Vec2 box, float pixelsPerUnit)
 {
     Paragraphs paragraphs(text, style);
-    const float fit = paragraphs.Fit(box);
-    const bool balances = style.Wraps && style.Align == TextAlign::Center;
-    const Rect extent = balances ? paragraphs.BalancedExtentAt(box.X / fit) : paragraphs.ExtentAt(box.X / fit);
+    const auto [fit, extent] = paragraphs.LayOutIn(box);
     const float scale = fit * pixelsPerUnit;
 
     const Vec2 pixels = WholePixels(box * pixelsPerUnit);

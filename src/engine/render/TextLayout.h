@@ -5,6 +5,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <string>
+#include <vector>
 
 namespace Keel {
 
@@ -39,6 +40,9 @@ float TextFitScale(const std::string& text, const TextStyle& style, Vec2 box);
 
 // Whether some character is in none of the installed fonts.
 bool HasMissingGlyphs(const std::string& text, const TextStyle& style);
+
+// The lines of the text as it is drawn in the box, without markup.
+std::vector<std::string> WrappedLines(const std::string& text, const TextStyle& style, Vec2 box);
 
 Bitmap RasteriseText(const std::string& text, const TextStyle& style, Vec2 box, float pixelsPerUnit);
 
