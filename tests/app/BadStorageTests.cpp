@@ -238,6 +238,35 @@ TEST_F(BadStorage, ADamagedFileCostsOnlyItsOwnRecord)
     std::cout << sound.size() << " files, " << cases.size() << " cases\n";
 }
 
+TEST_F(BadStorage, EachOwnerOfADamagedRecordNamesTheCauseOnce)
+{
+    const std::pair<std::string_view, std::string_view> owners[] = {
+        {"urukai", "[Vurl] Failed to load the saved records ---> "},
+        {"StatsData", "[TrevanelStore] Failed to load stats data: "},
+        {"SpinnerData", "[TrevanelStore] Failed to load current spinner data: "},
+        {"ClassicData", "[ClassicGameManager] Failed to load ClassicGameData: "},
+        {"CmpgData", "[ClassicGameManager] Failed to load CampaignData: "},
+        {"DailYChallengesData", "[DailyGameManager] Failed to load DailyChallengesData: "},
+        {"GoalsMgrData", "[GoalsGameManager] Failed to load GoalsGameData: "},
+        {"ThemesData", "[ThemesManager] Failed to load themes data: "},
+        {"GiftsData", "[GiftsManager] Failed to load gifts data: "},
+        {"GoalsData_v2", "[GoalsManager] Failed to load goals data: "},
+        {"consent_data", "[AdsManager] Failed to load consent data: "},
+        {"user_lvt", "[AdsManager] Failed to load the lifetime ad value: "},
+        {"ServiceData", "[GameServices] Failed to load ServiceData: "},
+        {"OfflineData", "[GameServices] Failed to load OfflineData: "},
+    };
+    constexpr std::string_view kCause = "Invalid JSON at byte 11: Missing a closing quotation mark in string.";
+    std::vector<std::string> reports;
+    for (const auto& [file, report] : owners) {
+        ASSERT_TRUE(SaveFormat::Write(m_Driver.DataFolder() / fmt::format("{}.dat", file), "{\"cut short"));
+        reports.push_back(fmt::format("{}{}", report, kCause));
+    }
+    TurnOnAllAds();
+    BootToPlayableTable();
+    EXPECT_THAT(TakeLog(LogLevel::Exception), testing::UnorderedElementsAreArray(reports));
+}
+
 TEST_F(BadStorage, WildValuesInAllFilesAtOnceLeaveItPlayable)
 {
     Season();

@@ -340,6 +340,23 @@ TEST_F(RecordKeeper, OlderSettingsThatCannotBeDecodedChangeNoSetting)
     EXPECT_EQ(ReadFile(DataFolder() / "CfgData.dat.bad"), "rubbish");
 }
 
+TEST_F(RecordKeeper, AnOlderPlayerFileThatCannotBeDecodedIsReportedOnceAndKeepsTheSettings)
+{
+    WriteOlderFiles(kOlderConfig, kOlderUser);
+    WriteFileAtomically(DataFolder() / "UserData.dat", "rubbish");
+    const int coins = Vurl::Coins();
+    Restart();
+    EXPECT_THAT(TakeCrashReports(),
+                ElementsAre(StartsWith("[VurlMigrationHandler] Construct failed: UserData.dat cannot be decoded")));
+    EXPECT_EQ(std::tuple(Vurl::LanguageCode(), Vurl::EmptyCells(), Vurl::Coins()), std::tuple("fr", 3, coins));
+    EXPECT_THAT(OlderFilesLeft(), ElementsAre());
+    EXPECT_EQ(ReadFile(DataFolder() / "UserData.dat.bad"), "rubbish");
+
+    Restart();
+    EXPECT_THAT(TakeCrashReports(), ElementsAre());
+    EXPECT_EQ(Vurl::LanguageCode(), "fr");
+}
+
 TEST_F(RecordKeeper, OlderFilesOfAGameNeverPlayedAreDroppedUncopied)
 {
     WriteOlderFiles(kOlderConfig, R"({"_Sessions":0,"_Coins":640})");

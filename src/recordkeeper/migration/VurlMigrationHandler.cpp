@@ -1,5 +1,6 @@
 #include "recordkeeper/migration/VurlMigrationHandler.h"
 
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "recordkeeper/Vurl.h"
 #include "recordkeeper/VurlState.h"
@@ -23,19 +24,33 @@ void Report(std::string_view logPattern, std::string_view reportPattern, const s
     AnalyticsManager::LogException(std::runtime_error(FormatFailure(reportPattern, error)));
 }
 
+// Loading gives a new record for a file that cannot be decoded. The settings tell it apart later (IsBlank); a new
+// player record would read as a game never played, so there it counts as a file that cannot be read.
+enum class Undecodable { LoadsAsNew, CannotBeRead };
+
+bool Decodes(const RecordFile& record)
+{
+    const std::optional<std::string> bytes = ReadFile(record.FilePath());
+    return bytes && SaveFormat::Decode(*bytes);
+}
+
 template <class Record>
-std::optional<Record> LoadIfPresent()
+std::optional<Record> LoadIfPresent(Undecodable undecodable = Undecodable::LoadsAsNew)
 {
     try {
-        if (Record::HasFile(Record::kFileName))
-            return Record::Load(Record::kFileName);
+        if (!Record::HasFile(Record::kFileName))
+            return std::nullopt;
+        Record record = Record::Load(Record::kFileName);
+        if (undecodable == Undecodable::CannotBeRead && !Decodes(record))
+            throw std::runtime_error(record.FilePath().filename().string() + " cannot be decoded");
+        return record;
     } catch (const std::exception& error) {
         Report("[BootRC]: {0} => {1})", "[VurlMigrationHandler] Construct failed: {0} => {1}", error);
     }
     return std::nullopt;
 }
 
-// What a file that cannot be decoded loads as. Its zeros are not the player's choices.
+// What a settings file that cannot be decoded loads as. Its zeros are not the player's choices.
 bool IsBlank(const ConfigData& settings)
 {
     return ToJson(settings) == ToJson(ConfigData());
@@ -51,8 +66,9 @@ void Delete(const FileNames& files)
 void Migrate()
 {
     const auto configData = LoadIfPresent<ConfigData>();
-    const auto userData = LoadIfPresent<UserData>();
-    // Installed but never played: there is nothing to keep.
+    const auto userData = LoadIfPresent<UserData>(Undecodable::CannotBeRead);
+    // Installed but never played: there is nothing to keep. A player file that cannot be read says nothing of that,
+    // so the settings are still copied.
     if (userData && userData->Sessions <= 0)
         return Delete({ConfigData::kFileName, UserData::kFileName});
 

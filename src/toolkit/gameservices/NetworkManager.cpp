@@ -35,16 +35,16 @@ void ReportUpdateException(const std::exception& error)
 // The headers that have both a name and a value. Each of the others is reported.
 HttpHeaders CompleteHeaders(const IServiceRequest& request)
 {
-    const auto report = [&request](std::string_view what) {
-        const std::runtime_error error(fmt::format("[NetworkManager] Missing Header {}: {}", what, request.URL()));
-        Engine::Current().Service<IAppServices>().RecordException(error);
+    const auto report = [](const std::string& message) {
+        Engine::Current().Service<IAppServices>().RecordException(std::runtime_error(message));
     };
     HttpHeaders complete;
     for (const auto& [name, value] : request.Headers.value()) {
         if (name.empty())
-            report("Key in request");
+            report(fmt::format("[NetworkManager] Missing Header Key in request: {}", request.URL()));
         else if (Trim(value).empty())
-            report(fmt::format("Value in request for key [{}]", name));
+            report(
+                fmt::format("[NetworkManager] Missing Header Value in request for key [{}]: {}", name, request.URL()));
         else
             complete.emplace_back(name, value);
     }

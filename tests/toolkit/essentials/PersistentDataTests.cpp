@@ -102,6 +102,26 @@ TEST_F(PersistentDataTest, AFileThatCannotBeParsedIsKeptAndItsOwnerStartsAnew)
     }
 }
 
+TEST_F(PersistentDataTest, AnOwnersReportNamesEachCauseOnce)
+{
+    const std::runtime_error plain("bad byte");
+    const WrappedException wrapped("bad field", plain);
+    const struct {
+        std::string_view Pattern;
+        const std::exception& Error;
+        std::string Report;
+    } cases[] = {
+        {"[Wallet] {0} -> {1}", plain, "[Wallet] bad byte"},
+        {"[Wallet] {0} -> {1}", wrapped, "[Wallet] bad field -> bad byte"},
+        {"[Wallet] {0}", plain, "[Wallet] bad byte"},
+        {"[Wallet] Load failed", wrapped, "[Wallet] Load failed ---> bad field ---> bad byte"},
+    };
+    for (const auto& [pattern, error, report] : cases) {
+        ReportLoadFailure(pattern, error);
+        EXPECT_THAT(TakeCrashReports(), ElementsAre(report)) << pattern;
+    }
+}
+
 TEST_F(PersistentDataTest, AFreeTextGetsItsFoldersAndNoExtension)
 {
     EXPECT_EQ(DynamicPersistentDataHelper::ReadFile("notes/one"), "");
