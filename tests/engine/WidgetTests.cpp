@@ -145,6 +145,16 @@ TEST_F(Widgets, EachScriptIsShapedAndBrokenIntoLinesByItsOwnRules)
     }
     EXPECT_EQ(before, sentence);
 
+    // Korean breaks at its spaces, as it is written, and not between the syllables of a word.
+    const std::string korean = "빈 열에는 어떤 카드든 놓을 수 있어요";
+    before.clear();
+    for (const std::string& line :
+         WrappedLines(korean, {.Family = "Lato, NanumSquareRound", .Wraps = true}, {200, 400})) {
+        EXPECT_TRUE(before.empty() || before.ends_with(' ')) << "a line breaks inside a word before " << line;
+        before += line;
+    }
+    EXPECT_EQ(before, korean);
+
     // The conjunct of ka and ssa is one letter, narrower than the two with the joining mark shown.
     const TextStyle hindi{.Family = "Lato, Noto Sans Devanagari"};
     EXPECT_LT(MeasureText("क्ष", hindi, 0).X, 0.8f * MeasureText("क्\u200Cष", hindi, 0).X);

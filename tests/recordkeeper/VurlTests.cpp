@@ -347,7 +347,7 @@ TEST_F(RecordKeeper, AnOlderPlayerFileThatCannotBeDecodedIsReportedOnceAndKeepsT
     const int coins = Vurl::Coins();
     Restart();
     EXPECT_THAT(TakeCrashReports(),
-                ElementsAre(StartsWith("[VurlMigrationHandler] Construct failed: UserData.dat cannot be decoded")));
+                ElementsAre("[VurlMigrationHandler] Construct failed: UserData.dat cannot be decoded"));
     EXPECT_EQ(std::tuple(Vurl::LanguageCode(), Vurl::EmptyCells(), Vurl::Coins()), std::tuple("fr", 3, coins));
     EXPECT_THAT(OlderFilesLeft(), ElementsAre());
     EXPECT_EQ(ReadFile(DataFolder() / "UserData.dat.bad"), "rubbish");

@@ -52,6 +52,36 @@ TextAlign SideOf(const TextStyle& style)
     return style.RightToLeft ? TextAlign::Right : TextAlign::Left;
 }
 
+bool IsHangul(gunichar c)
+{
+    return g_unichar_get_script(c) == G_UNICODE_SCRIPT_HANGUL;
+}
+
+// Korean is written with spaces between its words, and a line may break between any two of its syllables. Readers
+// expect the breaks at the spaces, so a word that holds Hangul is kept on one line.
+void KeepKoreanWordsWhole(std::string_view text, PangoAttrList* attributes)
+{
+    const char* const start = text.data();
+    const char* const end = start + text.size();
+    const char* word = start;
+    bool hangul = false;
+    for (const char* c = start; c <= end; c = c < end ? g_utf8_next_char(c) : end + 1) {
+        const gunichar character = c < end ? g_utf8_get_char(c) : ' ';
+        if (!g_unichar_isspace(character)) {
+            hangul = hangul || IsHangul(character);
+            continue;
+        }
+        if (hangul) {
+            PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+            whole->start_index = static_cast<guint>(word - start);
+            whole->end_index = static_cast<guint>(c - start);
+            pango_attr_list_insert(attributes, whole);
+        }
+        word = c + 1;
+        hangul = false;
+    }
+}
+
 class Paragraphs {
 public:
     Paragraphs(const std::string& text, const TextStyle& style)
@@ -185,6 +215,7 @@ private:
                 add(pango_attr_foreground_new(channel(span.Ink->R), channel(span.Ink->G), channel(span.Ink->B)));
             }
         }
+        KeepKoreanWordsWhole(shown, attributes.get());
         pango_layout_set_text(Get(), shown.data(), static_cast<int>(shown.size()));
         pango_layout_set_attributes(Get(), attributes.get());
     }
