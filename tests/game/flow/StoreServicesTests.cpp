@@ -166,7 +166,7 @@ TEST_F(StoreAdsTest, AttributionHearsOfMilestonesRevenueAndRewards)
 
 using StoreReportsTest = BackendFixture<GameFlowFixture>;
 
-TEST_F(StoreReportsTest, PlayedGamesReachTheBackendWithTheirCampaignStep)
+TEST_F(StoreReportsTest, PlayedGamesReachTheBackendWithTheirCampaignStepAndTheWandsLeft)
 {
     StartClient();
     Boot();
@@ -175,8 +175,10 @@ TEST_F(StoreReportsTest, PlayedGamesReachTheBackendWithTheirCampaignStep)
     StartGame(UserSetDifCategoryEvent{.Category = UserDifCategory::Advanced});
     RunFor(2);
     StartGame(StartClassicGameEvent{.Difficulty = 4});
+    Vurl::SetMagicWands(3);
     PlayAMove();
     StartGame(RestartGameEvent{});
+    Vurl::SetMagicWands(2);
     PlayerOn(Board()).Solve();
     RunOnlineFor(5);
 
@@ -185,10 +187,11 @@ TEST_F(StoreReportsTest, PlayedGamesReachTheBackendWithTheirCampaignStep)
         if (!request.Path.ends_with("/score"))
             continue;
         const auto score = FromJson<ReportScoreService::ScoreData>(request.Body);
-        scores.push_back(
-            Format("won {0}, step {1}, category {2}", score.success, score.campaign_level, score.user_cat));
+        scores.push_back(Format("won {0}, step {1}, category {2}, wands left {3}", score.success, score.campaign_level,
+                                score.user_cat, score.number_helps_remaining));
     }
-    EXPECT_THAT(scores, ElementsAre("won False, step 2, category 2", "won True, step 2, category 2"));
+    EXPECT_THAT(scores, ElementsAre("won False, step 2, category 2, wands left 3",
+                                    "won True, step 2, category 2, wands left 2"));
     EXPECT_THAT(PathsOf(m_Backend.Requests()), testing::Contains("/game/trevanelapp/log/snapshot"));
 }
 
