@@ -1,5 +1,6 @@
 // The store and the world outside: push messages, ads, attribution and the backend.
 #include "device/AudioManager.h"
+#include "game/flow/themes/ThemesManager.h"
 #include "game/reports/ReportScoreService.h"
 #include "tests/game/flow/support/GameFlowFixture.h"
 #include "tests/toolkit/support/BackendFixture.h"
@@ -41,6 +42,7 @@ TEST_F(PushTest, AMessageDuringPlayOpensItsScreenASecondLater)
         EXPECT_THAT(m_Screens->Shown, ElementsAreArray(screens));
     }
     EXPECT_EQ(LoggedEvents(AnalyticsEvent::RECEIVED_OFFER_FROM_MSG).size(), 4u);
+    EXPECT_TRUE(ThemesManager::Instance().IsThemeUnlocked("bg_8")) << "the offer announces a theme that was given";
 }
 
 TEST_F(PushTest, AWaitingGameMessageTakesThePlaceOfTheFirstGameButNotOfTheChoice)
