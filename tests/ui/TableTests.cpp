@@ -6,6 +6,7 @@
 #include "ui/bar/UIGame.h"
 #include "ui/bar/UITooltipManager.h"
 #include "ui/popups/UIMessageHelper.h"
+#include "ui/widgets/ButtonLock.h"
 #include "ui/widgets/UILevelBar.h"
 #include "ui/widgets/UIResourceRenderer.h"
 
@@ -93,6 +94,18 @@ TEST_F(GameBar, UndoNeedsAMoveAndRestsAfterAPress)
     RunFor(1);
     EXPECT_FALSE(TryPress("Undo"));
     EXPECT_EQ(Game().Undos(), 2);
+}
+
+TEST_F(GameBar, AButtonLockThatEndsDuringTheWandLeavesItsButtonOff)
+{
+    Vurl::SetUsedMagicWand(true);
+    Vurl::SetMagicWands(2);
+    Press("Hint");
+    Send(UseMagicWandEvent{});
+    RunFor(kButtonLockTime + 0.1);
+    ASSERT_FALSE(TryPress("OpenMenu")) << "the wand keeps the bar's buttons off";
+    EXPECT_FALSE(TryPress("Hint"));
+    Press("Hint");
 }
 
 TEST_F(GameBar, ASortedGameKeepsItsButtonsOverARestartAndAnIdleWand)

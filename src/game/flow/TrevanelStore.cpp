@@ -45,18 +45,23 @@ bool ShowOffer(const OfferParams& offer)
     return offer.Coins > 0 || offer.Wands > 0;
 }
 
-bool ShowOffer(const ThemeParams& offer)
+// The theme offer screen announces a theme that was given, so the theme is unlocked first, as a present. A theme that
+// the player cannot have, or has unlocked already, is neither given nor announced.
+void GrantAndAnnounceTheme(const std::string& themeID)
 {
-    if (ThemesManager::Instance().GrantTheme(offer.ThemeID))
-        IScreens::Instance().ShowThemeOffer(offer.ThemeID);
-    return !offer.ThemeID.empty();
+    if (ThemesManager::Instance().GrantTheme(themeID))
+        IScreens::Instance().ShowThemeOffer(themeID);
 }
 
 void ShowScreenOfMessage(const IOpenParams& openParams)
 {
     const auto* offer = std::get_if<OfferParams>(&openParams);
     const auto* theme = std::get_if<ThemeParams>(&openParams);
-    if ((offer && ShowOffer(*offer)) || (theme && ShowOffer(*theme))) {
+    if (offer && ShowOffer(*offer)) {
+        AnalyticsManager::LogEvent(AnalyticsEvent::RECEIVED_OFFER_FROM_MSG);
+    } else if (theme && !theme->ThemeID.empty()) {
+        GrantAndAnnounceTheme(theme->ThemeID);
+        // Received, whether or not the theme was new.
         AnalyticsManager::LogEvent(AnalyticsEvent::RECEIVED_OFFER_FROM_MSG);
     } else if (std::holds_alternative<DailyParams>(openParams)) {
         IScreens::Instance().ShowScreen(PlainScreen::Daily);

@@ -97,7 +97,8 @@ private:
     // TrevanelStoreWin.cpp
     Routine ShowWinAnimation();
     Routine CheckWinConditions();
-    void BookGame(const GameState& gameState, bool won);
+    // The current game, into the statistics and the score report.
+    void BookGame(bool won);
     void RegisterGameRecord(const GameState& gameState, bool won);
     void UpdateGameStats() { m_StatsData.Update(); }
     void LogGameScore(const GameState& gameState, bool success);

@@ -149,7 +149,7 @@ void TrevanelStore::OnCurrentBoardFailed(bool isReplay)
         return;
     const GameState& game = *m_GameManager->GameState();
     if (game.Moves() > 0 && game.GameTime() > kShortestCountedGame) {
-        BookGame(game, false);
+        BookGame(false);
         LogPlayedGamesToAdjust();
     }
     GiveUpGame(isReplay);
@@ -160,7 +160,7 @@ void TrevanelStore::ForfeitGameInProgress()
 {
     if (!IsGameInProgress())
         return;
-    BookGame(*m_GameManager->GameState(), false);
+    BookGame(false);
     GiveUpGame(false);
 }
 

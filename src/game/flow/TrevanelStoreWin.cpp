@@ -33,7 +33,7 @@ Routine TrevanelStore::ShowWinAnimation()
     const VictoryData records = GetRecords(game, m_StatsData, Vurl::GameSetup());
     const int winCoins = GetWinCoins(game, records, Vurl::GameSetup());
     Vurl::AddCoins(winCoins);
-    BookGame(game, true);
+    BookGame(true);
     m_GameManager->OnBoardCompleted();
     LogPlayedGamesToAdjust();
     LogWonGamesToAdjust();
@@ -73,8 +73,10 @@ Routine TrevanelStore::CheckWinConditions()
     }
 }
 
-void TrevanelStore::BookGame(const GameState& gameState, bool won)
+void TrevanelStore::BookGame(bool won)
 {
+    m_GameManager->NoteWandsRemaining();
+    const GameState& gameState = *m_GameManager->GameState();
     RegisterGameRecord(gameState, won);
     LogGameScore(gameState, won);
 }

@@ -63,6 +63,8 @@ private:
     // UIGameButtons.cpp
     void BindButtons();
     void Open(ScreenID screen, const char* prefabName, Ref<Button> button, AnalyticsEvent event);
+    // A press locks its button for a moment; undo has a lock of its own.
+    Routine LockButton(Ref<Button> button);
     Routine LockUndo();
     void RefreshUndo();
     void OnKey(Key key);
@@ -99,6 +101,8 @@ private:
     RoutineHandle m_WandFxHandle;
     RoutineHandle m_UndoLock;
     int m_NotificationCount = 0;
+    // What SetButtonsState last asked for.
+    bool m_ButtonsOn = false;
 };
 
 } // namespace Zelmorant::Trevanel::UI

@@ -20,13 +20,13 @@ void UIGame::Undo()
 void UIGame::Hint()
 {
     TNDispatcher::Instance().Dispatch(UseHintEvent{});
-    StartRoutine(TempDisableButton(m_HintButton, kButtonLockTime));
+    StartRoutine(LockButton(m_HintButton));
 }
 
 void UIGame::AutoComplete()
 {
     TNDispatcher::Instance().Dispatch(UseAutoCompleteEvent{});
-    StartRoutine(TempDisableButton(m_AutoCompleteButton, kButtonLockTime));
+    StartRoutine(LockButton(m_AutoCompleteButton));
     AnalyticsManager::LogEvent(AnalyticsEvent::AUTO_COMPLETE_CLICKED);
 }
 
@@ -65,6 +65,7 @@ void UIGame::HideBarClicked()
 
 void UIGame::SetButtonsState(bool interactable)
 {
+    m_ButtonsOn = interactable;
     SetInteractable(
         {m_UndoButton, m_HintButton, m_MagicWandButton, m_MenuButton, m_ShopButton, m_SettingsButton, m_MissionButton},
         interactable);
@@ -92,8 +93,18 @@ void UIGame::BindButtons()
 void UIGame::Open(ScreenID screen, const char* prefabName, Ref<Button> button, AnalyticsEvent event)
 {
     UIManager::Instance().QueuePush(screen, {}, prefabName);
-    StartRoutine(TempDisableButton(button, kButtonLockTime));
+    StartRoutine(LockButton(button));
     AnalyticsManager::LogEvent(event);
+}
+
+// When the lock ends, the button takes what the bar wants for it now: the wand or a won game may have turned the bar's
+// buttons off meanwhile. Auto-complete is not among those, and always comes back.
+Routine UIGame::LockButton(Ref<Button> button)
+{
+    button->SetInteractable(false);
+    co_await Seconds(kButtonLockTime);
+    if (button)
+        button->SetInteractable(button == m_AutoCompleteButton || m_ButtonsOn);
 }
 
 // The next refresh brings the button back, if there is still something to undo.

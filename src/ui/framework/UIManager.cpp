@@ -1,6 +1,5 @@
 #include "ui/framework/UIManager.h"
 
-#include "device/Constants.h"
 #include "engine/Engine.h"
 #include "engine/scene/Element.h"
 #include "engine/scene/Scenes.h"
@@ -102,9 +101,8 @@ void UIManager::ServeQueue()
 
 void UIManager::CarryOut(QueuedScreenPush request)
 {
-    // Two requests for one screen may wait together. A popup may come twice, with other words, but any other screen is
-    // open once: the calendar, for one, holds the game's only calendar grid.
-    if (request.PrefabName != Constants::MessageScreen && GetScreen(request.ID))
+    // Two requests for one screen may wait together, and the screen that opened first says whether the second opens.
+    if (const UIScreen* open = GetScreen(request.ID); open && !open->MayOpenTwice())
         return;
 
     UIScreen& screen = TakeScreen(request.ID, request.PrefabName);

@@ -29,6 +29,9 @@ public:
     bool KeepCached() const { return m_KeepCached; }
     // The template's "sort-value": a sorting order of its own, instead of its place in the stack.
     std::optional<int> OverrideSortValue() const { return m_OverrideSortValue; }
+    // Whether a second screen of its ID may open above it, when both were asked for before this one opened. Most
+    // screens are open once: the calendar, for one, holds the game's only calendar grid.
+    virtual bool MayOpenTwice() const { return false; }
 
     // Once, when the screen has been made.
     void Setup(ID id, std::string prefabName);

@@ -15,6 +15,8 @@ public:
     void OnPop() override;
     // Answers Cancel.
     void OnClose() override;
+    // Two popups of one ID ask different questions, and each has its answer to wait for.
+    bool MayOpenTwice() const override { return true; }
 
 private:
     void Answer(UIMessageResponse response);

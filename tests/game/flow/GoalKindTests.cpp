@@ -215,6 +215,8 @@ TEST_F(GoalKindTest, EveryTemplateComesBackFromItsStoredFormWithAFinishedText)
     EXPECT_EQ(templates.size(), 24u);
     EXPECT_EQ(kinds.size(), 21u);
     EXPECT_TRUE(kinds.contains("Zelmorant.Trevanel.Goals.GoalWinGames"));
+    for (const char* unknown : {"", "GoalWinGames", "Zelmorant.Trevanel.Goals.AGoal"})
+        EXPECT_FALSE(RestoreGoal({.Type = unknown})) << unknown;
     EXPECT_EQ(templates.at(7)->DescriptionKey(), LocalizationKeyEnum::GOAL_WIN_NORMAL);
     EXPECT_EQ(templates.at(21)->DescriptionKey(), LocalizationKeyEnum::GOAL_WIN_HARD_SEQUENCE);
 

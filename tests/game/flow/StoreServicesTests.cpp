@@ -1,5 +1,6 @@
 // The store and the world outside: push messages, ads, attribution and the backend.
 #include "device/AudioManager.h"
+#include "game/flow/themes/ThemesManager.h"
 #include "game/reports/ReportScoreService.h"
 #include "tests/game/flow/support/GameFlowFixture.h"
 #include "tests/toolkit/support/BackendFixture.h"
@@ -41,6 +42,7 @@ TEST_F(PushTest, AMessageDuringPlayOpensItsScreenASecondLater)
         EXPECT_THAT(m_Screens->Shown, ElementsAreArray(screens));
     }
     EXPECT_EQ(LoggedEvents(AnalyticsEvent::RECEIVED_OFFER_FROM_MSG).size(), 4u);
+    EXPECT_TRUE(ThemesManager::Instance().IsThemeUnlocked("bg_8")) << "the offer announces a theme that was given";
 }
 
 TEST_F(PushTest, AWaitingGameMessageTakesThePlaceOfTheFirstGameButNotOfTheChoice)
@@ -166,7 +168,7 @@ TEST_F(StoreAdsTest, AttributionHearsOfMilestonesRevenueAndRewards)
 
 using StoreReportsTest = BackendFixture<GameFlowFixture>;
 
-TEST_F(StoreReportsTest, PlayedGamesReachTheBackendWithTheirCampaignStep)
+TEST_F(StoreReportsTest, PlayedGamesReachTheBackendWithTheirCampaignStepAndTheWandsLeft)
 {
     StartClient();
     Boot();
@@ -175,8 +177,10 @@ TEST_F(StoreReportsTest, PlayedGamesReachTheBackendWithTheirCampaignStep)
     StartGame(UserSetDifCategoryEvent{.Category = UserDifCategory::Advanced});
     RunFor(2);
     StartGame(StartClassicGameEvent{.Difficulty = 4});
+    Vurl::SetMagicWands(3);
     PlayAMove();
     StartGame(RestartGameEvent{});
+    Vurl::SetMagicWands(2);
     PlayerOn(Board()).Solve();
     RunOnlineFor(5);
 
@@ -185,10 +189,11 @@ TEST_F(StoreReportsTest, PlayedGamesReachTheBackendWithTheirCampaignStep)
         if (!request.Path.ends_with("/score"))
             continue;
         const auto score = FromJson<ReportScoreService::ScoreData>(request.Body);
-        scores.push_back(
-            Format("won {0}, step {1}, category {2}", score.success, score.campaign_level, score.user_cat));
+        scores.push_back(Format("won {0}, step {1}, category {2}, wands left {3}", score.success, score.campaign_level,
+                                score.user_cat, score.number_helps_remaining));
     }
-    EXPECT_THAT(scores, ElementsAre("won False, step 2, category 2", "won True, step 2, category 2"));
+    EXPECT_THAT(scores, ElementsAre("won False, step 2, category 2, wands left 3",
+                                    "won True, step 2, category 2, wands left 2"));
     EXPECT_THAT(PathsOf(m_Backend.Requests()), testing::Contains("/game/trevanelapp/log/snapshot"));
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace Zelmorant::Trevanel::Goals {
 
@@ -46,28 +47,47 @@ std::string SuitText(CardSuit suit)
     return IsDefined(suit) ? Localized(kKeys[static_cast<size_t>(suit)]) : "";
 }
 
-template <class... Kinds>
-std::shared_ptr<AGoal> RestoreAmong(const GoalData& data)
-{
-    for (const auto make : {&MakeGoal<Kinds>...}) {
-        if (std::shared_ptr<AGoal> goal = make(data); goal->Serialize().Type == data.Type)
-            return goal;
-    }
-    return nullptr;
-}
+struct SavedKind {
+    std::string_view Type;
+    std::shared_ptr<AGoal> (*Make)(const GoalData& data);
+};
+
+// Each kind under the name that a stored goal gives it: its class's, as AGoal::Serialize writes it.
+constexpr SavedKind kSavedKinds[] = {
+    {"Zelmorant.Trevanel.Goals.GoalUseMagicWands", &MakeGoal<GoalUseMagicWands>},
+    {"Zelmorant.Trevanel.Goals.GoalWinGames", &MakeGoal<GoalWinGames>},
+    {"Zelmorant.Trevanel.Goals.GoalWinDailyChallenges", &MakeGoal<GoalWinDailyChallenges>},
+    {"Zelmorant.Trevanel.Goals.GoalWinGamesWithoutUsingUndos", &MakeGoal<GoalWinGamesWithoutUsingUndos>},
+    {"Zelmorant.Trevanel.Goals.GoalWinDealInEqualOrLessMinutes", &MakeGoal<GoalWinDealInEqualOrLessMinutes>},
+    {"Zelmorant.Trevanel.Goals.GoalWinDifficultyGames", &MakeGoal<GoalWinDifficultyGames>},
+    {"Zelmorant.Trevanel.Goals.GoalWinSpecificGame", &MakeGoal<GoalWinSpecificGame>},
+    {"Zelmorant.Trevanel.Goals.GoalWinSpecificGameWithoutWands", &MakeGoal<GoalWinSpecificGameWithoutWands>},
+    {"Zelmorant.Trevanel.Goals.GoalWinGamesInSequence", &MakeGoal<GoalWinGamesInSequence>},
+    {"Zelmorant.Trevanel.Goals.GoalWinGamesOfDifficultyInSequence", &MakeGoal<GoalWinGamesOfDifficultyInSequence>},
+    {"Zelmorant.Trevanel.Goals.GoalWinWithEqualOrLessHints", &MakeGoal<GoalWinWithEqualOrLessHints>},
+    {"Zelmorant.Trevanel.Goals.GoalWinWithEqualOrLessUndos", &MakeGoal<GoalWinWithEqualOrLessUndos>},
+    {"Zelmorant.Trevanel.Goals.GoalWinWithEqualOrLessMoves", &MakeGoal<GoalWinWithEqualOrLessMoves>},
+    {"Zelmorant.Trevanel.Goals.GoalWinGamesWithEqualOrLessTrevanels", &MakeGoal<GoalWinGamesWithEqualOrLessTrevanels>},
+    {"Zelmorant.Trevanel.Goals.GoalMoveAmountOfCardsToFoundationInMovesAndWin",
+     &MakeGoal<GoalMoveAmountOfCardsToFoundationInMovesAndWin>},
+    {"Zelmorant.Trevanel.Goals.GoalMoveCardsOfSuitToFoundationAndWin",
+     &MakeGoal<GoalMoveCardsOfSuitToFoundationAndWin>},
+    {"Zelmorant.Trevanel.Goals.GoalWinGamesWithCardsInTrevanels", &MakeGoal<GoalWinGamesWithCardsInTrevanels>},
+    {"Zelmorant.Trevanel.Goals.GoalWinGamesWithTimedCardAtFoundation",
+     &MakeGoal<GoalWinGamesWithTimedCardAtFoundation>},
+    {"Zelmorant.Trevanel.Goals.GoalClearColumnsAndWinGame", &MakeGoal<GoalClearColumnsAndWinGame>},
+    {"Zelmorant.Trevanel.Goals.GoalWinGamesWithCardsInFoundationCombo",
+     &MakeGoal<GoalWinGamesWithCardsInFoundationCombo>},
+    {"Zelmorant.Trevanel.Goals.GoalWinGamesWithRanksInFoundationCombo",
+     &MakeGoal<GoalWinGamesWithRanksInFoundationCombo>},
+};
 
 } // namespace
 
 std::shared_ptr<AGoal> RestoreGoal(const GoalData& data)
 {
-    return RestoreAmong<GoalUseMagicWands, GoalWinGames, GoalWinDailyChallenges, GoalWinGamesWithoutUsingUndos,
-                        GoalWinDealInEqualOrLessMinutes, GoalWinDifficultyGames, GoalWinSpecificGame,
-                        GoalWinSpecificGameWithoutWands, GoalWinGamesInSequence, GoalWinGamesOfDifficultyInSequence,
-                        GoalWinWithEqualOrLessHints, GoalWinWithEqualOrLessUndos, GoalWinWithEqualOrLessMoves,
-                        GoalWinGamesWithEqualOrLessTrevanels, GoalMoveAmountOfCardsToFoundationInMovesAndWin,
-                        GoalMoveCardsOfSuitToFoundationAndWin, GoalWinGamesWithCardsInTrevanels,
-                        GoalWinGamesWithTimedCardAtFoundation, GoalClearColumnsAndWinGame,
-                        GoalWinGamesWithCardsInFoundationCombo, GoalWinGamesWithRanksInFoundationCombo>(data);
+    const auto kind = std::ranges::find(kSavedKinds, data.Type, &SavedKind::Type);
+    return kind == std::end(kSavedKinds) ? nullptr : kind->Make(data);
 }
 
 void WinsGoal::OnWin(const GoalContext& context)

@@ -21,6 +21,11 @@ bool IGameManager::CanBeContinued() const
     return !game.BoardStates().empty() || (game.Moves() > 0 && game.LiveBoard());
 }
 
+void IGameManager::NoteWandsRemaining()
+{
+    GameState()->SetMagicWandsRemaining(Vurl::MagicWands());
+}
+
 void GameManager::BeginGame(int dealID, DealType dealType, int difficulty, int coins)
 {
     m_GameState = std::make_shared<Trevanel::GameState>(dealID, dealType, difficulty, coins);
@@ -31,7 +36,7 @@ void GameManager::BeginGame(int dealID, DealType dealType, int difficulty, int c
 
 void GameManager::EndGame(GameProgressState outcome)
 {
-    m_GameState->SetMagicWandsRemaining(Vurl::MagicWands());
+    NoteWandsRemaining();
     m_GameState->SetProgress(outcome);
     const bool won = outcome == GameProgressState::Solved;
     AnalyticsManager::LogEvent(won ? AnalyticsEvent::GAME_WON : AnalyticsEvent::GAME_LOST, DescribeGame());

@@ -23,6 +23,9 @@ public:
     bool IsInProgress() const;
     // In progress, and with a position to go back to.
     bool CanBeContinued() const;
+    // The game keeps the wands that the player holds as it ends. Its score report carries them, so this comes before
+    // the report is made, and again when the mode ends the game.
+    void NoteWandsRemaining();
 };
 
 // What the three modes share.
