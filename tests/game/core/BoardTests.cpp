@@ -270,6 +270,54 @@ TEST_F(BoardTest, AutoCompleteIsOfferedUntilItIsAnswered)
     EXPECT_EQ(State().State(), GameBoardState::Sorted);
 }
 
+TEST_F(BoardTest, OnlyASortedPositionIsSortedAfterAnUndoOrAResume)
+{
+    Lay(kNearlySorted);
+    DragCard("KS", Reserve, 0);
+    m_Screens->Answer(UIMessageResponse::No);
+    const GameState sorted = Saved();
+    Board().RestoreToLastState();
+    EXPECT_EQ(State().State(), GameBoardState::Playing);
+    Board().AutoComplete();
+    RunFor(1);
+    EXPECT_EQ(Board().Piles(), MakePosition(kNearlySorted));
+
+    // The wand works again. Once the board is sorted anew its button comes back, but not the question.
+    Board().MagicWand(0);
+    RunFor(3);
+    EXPECT_EQ(State().State(), GameBoardState::Sorted);
+    EXPECT_THAT(m_Host->Events, ElementsAre("auto-complete on", "changed", "auto-complete on"));
+    EXPECT_THAT(m_Screens->Shown, ElementsAre("AutoComplete"));
+
+    GameState unsorted = sorted;
+    unsorted.SetLiveBoard(Snapshot({.Piles = MakePosition(kNearlySorted).ToPiles()}));
+    for (const auto& [saved, state] :
+         {std::pair(sorted, GameBoardState::Sorted), {unsorted, GameBoardState::Playing}}) {
+        ASSERT_TRUE(Resume(saved));
+        EXPECT_EQ(State().State(), state);
+    }
+}
+
+TEST_F(BoardTest, AutoCompleteTakesOnlyCardsThatLieOnTop)
+{
+    // The clubs have the first turn, but their ten lies under the nine of hearts.
+    Lay({{"KH QC JH TC 9H", "KC QH JC TH KS"}, "- - - -", "9C KD 8H QS"});
+    DragCard("KS", Foundation, 3);
+    m_Screens->Answer(UIMessageResponse::Yes);
+    EXPECT_EQ(Board().Piles().Foundations[0].GetTopCard()->Name(), "9C");
+    EXPECT_EQ(Board().Piles().Foundations[2].GetTopCard()->Name(), "9H");
+    RunFor(2);
+    EXPECT_EQ(State().State(), GameBoardState::Completed);
+    ExpectViewsInPlace();
+
+    // A state that says sorted is not enough.
+    Lay(Crowded());
+    State().SetState(GameBoardState::Sorted);
+    Board().AutoComplete();
+    RunFor(1);
+    EXPECT_EQ(Board().Piles(), MakePosition(Crowded()));
+}
+
 TEST_F(BoardTest, AutoCompletePlaysOutTheGameWithTheClockStopped)
 {
     Lay(kNearlySorted);
@@ -330,13 +378,17 @@ TEST_F(BoardTest, TheWandFeedsTheNeediestFoundationFromUnderOtherCards)
 
 TEST_F(BoardTest, TheWandKeepsTheStateThatItsMoveBringsAbout)
 {
-    for (const auto& [position, state] : {std::pair(kNearlySorted, GameBoardState::Sorted),
-                                          {{{"KS"}, "-", "KC KD KH QS"}, GameBoardState::Completed}}) {
-        Lay(position);
-        Board().MagicWand(0);
-        RunFor(3);
-        EXPECT_EQ(State().State(), state);
-    }
+    Lay(kNearlySorted);
+    Board().MagicWand(0);
+    RunFor(3);
+    EXPECT_EQ(State().State(), GameBoardState::Sorted);
+
+    // The last card alone is a sorted board, which the wand leaves to auto-complete.
+    Lay({{"KS"}, "-", "KC KD KH QS"});
+    Board().MagicWand(0);
+    RunFor(3);
+    EXPECT_EQ(Vurl::MagicWands(), 2);
+    EXPECT_EQ(State().State(), GameBoardState::Sorted);
 
     // Quick play takes the place of the offer to auto-complete, so it must finish what the wand has sorted.
     Vurl::SetQuickPlay(true);

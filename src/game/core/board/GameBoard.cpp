@@ -118,9 +118,7 @@ void GameBoard::CreateCards()
     m_Position = deck.Deal(static_cast<int>(m_Position.Reserves.size()), SendCardPushedToPile);
     for (const int id : m_DeckOrder)
         GetCardView(id).SetCard(*m_Position.FindCard(id));
-    // A sorted game that is about to be resumed stays so.
-    if (m_GameState->State() != GameBoardState::Sorted)
-        SetState(GameBoardState::Playing);
+    SetState(GameBoardState::Playing);
 }
 
 void GameBoard::CreateCardView(const Card& card)

@@ -109,7 +109,7 @@ private:
     void RestartDamagedGame();
     void CheckCardStatus();
     void CheckBoardStatus();
-    void OfferAutoComplete();
+    void AskToAutoComplete();
     void OnBoardCompleted();
 
     // GameBoardAutoPlay.cpp
@@ -121,6 +121,7 @@ private:
     Routine ExplainMagicWand();
     void PlayWandMove(const Card& card, int foundation);
     Card NextCardFor(const Pile& foundation) const;
+    std::optional<Card> UncoveredCardFor(const Pile& foundation) const;
     void AddCardToPile(const Card& card, Pile& target);
 
     // GameBoardInput.cpp

@@ -97,6 +97,8 @@ void GameBoard::RestoreState(const BoardState& state)
     m_LastMove = state.LastMove;
     m_LastMoveBeforeLast = state.LastMoveBeforeLast;
     m_GameState->SetScoring(Scoring(state.Score));
+    // Whatever state the game had before, the position alone says whether every column is sorted now.
+    SetState(m_Position.IsSorted() ? GameBoardState::Sorted : GameBoardState::Playing);
 
     for (const Ref<PileView>& view : m_Piles | std::views::values | std::views::join)
         view->StopHighlight();
@@ -185,13 +187,16 @@ void GameBoard::CheckBoardStatus()
 
     SetState(GameBoardState::Sorted);
     const bool quickPlayGoesOn = Vurl::QuickPlay() && GetAutoMove(m_Position);
-    if (!m_AutoCompleteAsked && Vurl::AutoComplete() && !quickPlayGoesOn)
-        OfferAutoComplete();
+    if (!Vurl::AutoComplete() || quickPlayGoesOn)
+        return;
+    // The button is offered again even once the question was answered: an undo out of the sorted state took it away.
+    TNDispatcher::Instance().Dispatch(AutoCompleteAvailableEvent{.On = true});
+    if (!m_AutoCompleteAsked)
+        AskToAutoComplete();
 }
 
-void GameBoard::OfferAutoComplete()
+void GameBoard::AskToAutoComplete()
 {
-    TNDispatcher::Instance().Dispatch(AutoCompleteAvailableEvent{.On = true});
     if (IScreens::Instance().IsScreenOpen())
         return;
     IScreens::Instance().ShowAutoComplete([board = Ref(*this), game = m_GameNumber](UIMessageResponse answer) {
