@@ -226,7 +226,7 @@ TEST_F(BoardTest, AResumedGameKeepsItsLastMoveItsUndoAndItsHistory)
     EXPECT_THAT(State().BoardStates(), IsEmpty());
 }
 
-TEST_F(BoardTest, ADamagedGameIsReportedAndDealtAgain)
+TEST_F(BoardTest, ADamagedGameIsLeftToTheCaller)
 {
     Lay(kNearlySorted);
     TapCard("QC");
@@ -240,15 +240,15 @@ TEST_F(BoardTest, ADamagedGameIsReportedAndDealtAgain)
     GameState alreadyWon = Saved();
     alreadyWon.SetLiveBoard(Snapshot({.Piles = MakePosition({.Foundations = "KC KD KH KS"}).ToPiles()}));
 
-    // The setting that the new deal follows comes from a file too.
-    Vurl::SetEmptyCells(99);
+    int saves = 0;
+    m_Host->OnSave = [&saves] { ++saves; };
     for (const GameState& damaged : {wildCells, lostCard, alreadyWon}) {
         EXPECT_FALSE(Resume(damaged));
-        EXPECT_THAT(TakeCrashReports(), ElementsAre(HasSubstr("damaged")));
         Player().Settle();
-        EXPECT_EQ(Board().Piles(), Deals::Deck(1).Deal());
-        EXPECT_EQ(Saved().Moves(), 0);
-        EXPECT_TRUE(Saved().HasSoundPositions());
+        EXPECT_THAT(TakeCrashReports(), IsEmpty());
+        EXPECT_EQ(State().Moves(), 1);
+        EXPECT_EQ(State().Trevanels(), damaged.Trevanels());
+        EXPECT_EQ(saves, 0);
     }
 }
 

@@ -65,7 +65,7 @@ void GameBoard::Init(std::shared_ptr<Trevanel::GameState> gameState)
     ReleaseObjects();
     ++m_GameNumber;
     m_GameState = std::move(gameState);
-    // A reserve count from a damaged file must not build the table; LoadGameState deals with it.
+    // A reserve count from a damaged file must not build the table; LoadGameState then refuses the game.
     m_Position = Position(ClampReserveCount(m_GameState->Trevanels()));
     m_LastMove = m_LastMoveBeforeLast = {};
     m_FoundationsEntry.clear();

@@ -15,10 +15,7 @@
 
 #include <algorithm>
 #include <ranges>
-#include <stdexcept>
 #include <utility>
-
-#include <fmt/format.h>
 
 namespace Zelmorant::Trevanel {
 
@@ -136,10 +133,8 @@ bool GameBoard::LoadGameState(std::shared_ptr<Trevanel::GameState> gameState)
 {
     m_GameState = std::move(gameState);
     std::vector<Snapshot>& snapshots = m_GameState->BoardStates();
-    if (!m_GameState->HasSoundPositions() || (!m_GameState->LiveBoard() && snapshots.empty())) {
-        RestartDamagedGame();
+    if (!m_GameState->HasSoundPositions() || (!m_GameState->LiveBoard() && snapshots.empty()))
         return false;
-    }
 
     // An older file has no live board, and goes on from before its last move.
     if (!m_GameState->LiveBoard()) {
@@ -148,19 +143,6 @@ bool GameBoard::LoadGameState(std::shared_ptr<Trevanel::GameState> gameState)
     }
     RestoreState(**m_GameState->LiveBoard());
     return true;
-}
-
-void GameBoard::RestartDamagedGame()
-{
-    IBoardHost::Instance().SetGameCustomKey();
-    AnalyticsManager::LogException(std::runtime_error(
-        fmt::format("[GAMEBOARD] LOAD GAME STATE - The saved position of deal {} is damaged.", m_GameState->DealID())));
-    m_GameState->Reset(Vurl::EmptyCells());
-    // Otherwise the file would be reported again at every start, until a move is made.
-    IBoardHost::Instance().SaveGame();
-    Init(m_GameState);
-    CreateCards();
-    DealCards();
 }
 
 void GameBoard::CheckCardStatus()
