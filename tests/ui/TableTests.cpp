@@ -42,6 +42,20 @@ protected:
         return texts;
     }
 
+    // Saves a sorted game with a move to undo, and starts the app again on it.
+    void ResumeSortedGame()
+    {
+        const Position sorted = MakePosition({.Tableaus = {"KS QH", "KH QS"}, .Foundations = "KC KD JH JS"});
+        PlayAMove();
+        Game().SetLiveBoard(Snapshot({.Piles = sorted.ToPiles()}));
+        Game().SetState(GameBoardState::Sorted);
+        Store().GameManager()->SaveState();
+        KillEngine();
+        StartEngine();
+        Vurl::SetQuickPlay(false);
+        BootIntoGame();
+    }
+
     static const Label& HintText() { return UITooltipManager::Instance().Find<Label>("hints/Message"); }
     static size_t ItemsInFlight() { return UIResourceRenderer::Instance().Object().GetAll<PoolObject>().size(); }
 };
@@ -110,16 +124,7 @@ TEST_F(GameBar, AButtonLockThatEndsDuringTheWandLeavesItsButtonOff)
 
 TEST_F(GameBar, ASortedGameKeepsItsButtonsOverARestartAndAnIdleWand)
 {
-    const Position sorted = MakePosition({.Tableaus = {"KS QH", "KH QS"}, .Foundations = "KC KD JH JS"});
-    PlayAMove();
-    Game().SetLiveBoard(Snapshot({.Piles = sorted.ToPiles()}));
-    Game().SetState(GameBoardState::Sorted);
-    Store().GameManager()->SaveState();
-    KillEngine();
-    StartEngine();
-    Vurl::SetQuickPlay(false);
-    BootIntoGame();
-
+    ResumeSortedGame();
     Vurl::SetMagicWands(1);
     Settle();
     Send(UseMagicWandEvent{});
@@ -127,6 +132,17 @@ TEST_F(GameBar, ASortedGameKeepsItsButtonsOverARestartAndAnIdleWand)
     Press("AutoComplete");
     EXPECT_TRUE(RunUntil([] { return Game().Progress() == GameProgressState::Solved; }));
     EXPECT_FALSE(Bar().Find("GameBar").IsActive());
+}
+
+TEST_F(GameBar, AnUndoOutOfASortedGameTakesAwayItsAutoCompleteButton)
+{
+    ResumeSortedGame();
+    Settle();
+    const SceneObject& button = Bar().Find("AutoComplete");
+    ASSERT_TRUE(button.IsActive());
+    Press("Undo");
+    EXPECT_FALSE(button.IsActive());
+    EXPECT_EQ(Game().State(), GameBoardState::Playing);
 }
 
 TEST_F(GameBar, TheFirstWandWaitsForItsExplanation)

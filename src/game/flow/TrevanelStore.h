@@ -92,6 +92,7 @@ private:
     Routine DoStartNewGame(bool coldStart);
     Routine DoContinueGame(bool coldStart);
     void EndRunningFlows();
+    void DealDamagedGameAgain(const std::shared_ptr<GameState>& game);
     Routine SetUpBoard(std::shared_ptr<GameState> game);
 
     // TrevanelStoreWin.cpp

@@ -4,9 +4,14 @@
 #include "device/AudioManager.h"
 #include "device/Constants.h"
 #include "game/core/board/GameBoard.h"
+#include "game/flow/CrashKeys.h"
 #include "game/flow/goals/GoalsManager.h"
 #include "recordkeeper/Vurl.h"
 #include "toolkit/analytics/AnalyticsManager.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 namespace Zelmorant::Trevanel {
 
@@ -226,6 +231,8 @@ Routine TrevanelStore::DoContinueGame(bool coldStart)
     } else if (m_CurrentBoard->LoadGameState(game)) {
         AnalyticsManager::LogEvent(AnalyticsEvent::CONTINUE_GAME, {{AnalyticsParam::TYPE, EnumName(game->DealType())},
                                                                    {AnalyticsParam::ID, game->DealID()}});
+    } else {
+        DealDamagedGameAgain(game);
     }
 
     co_await PaceInterstitial(coldStart);
@@ -233,6 +240,20 @@ Routine TrevanelStore::DoContinueGame(bool coldStart)
 
     co_await Seconds(kFirstScreenDelay);
     GiveAvailableGift();
+}
+
+// The board holds the damaged game still, for the crash keys.
+void TrevanelStore::DealDamagedGameAgain(const std::shared_ptr<GameState>& game)
+{
+    SetGameCustomKey();
+    AnalyticsManager::LogException(std::runtime_error(
+        fmt::format("[GAMEBOARD] LOAD GAME STATE - The saved position of deal {} is damaged.", game->DealID())));
+    game->Reset(Vurl::EmptyCells());
+    // Otherwise the file would be reported again at every start, until a move is made.
+    m_GameManager->SaveState();
+    m_CurrentBoard->Init(game);
+    m_CurrentBoard->CreateCards();
+    m_CurrentBoard->DealCards();
 }
 
 // The cards are left waiting in the deck.

@@ -14,6 +14,9 @@ namespace Zelmorant::Trevanel::UI {
 void UIGame::Undo()
 {
     TNDispatcher::Instance().Dispatch(UseUndoEvent{});
+    // An undo out of a sorted board takes the offer to auto-complete with it.
+    if (IsBoard(GameBoardState::Playing))
+        m_AutoCompleteButton->Object().SetActive(false);
     StartRoutine(m_UndoLock, IfRunning::Overwrite, LockUndo());
 }
 

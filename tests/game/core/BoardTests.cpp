@@ -226,7 +226,7 @@ TEST_F(BoardTest, AResumedGameKeepsItsLastMoveItsUndoAndItsHistory)
     EXPECT_THAT(State().BoardStates(), IsEmpty());
 }
 
-TEST_F(BoardTest, ADamagedGameIsReportedAndDealtAgain)
+TEST_F(BoardTest, ADamagedGameIsLeftToTheCaller)
 {
     Lay(kNearlySorted);
     TapCard("QC");
@@ -240,15 +240,15 @@ TEST_F(BoardTest, ADamagedGameIsReportedAndDealtAgain)
     GameState alreadyWon = Saved();
     alreadyWon.SetLiveBoard(Snapshot({.Piles = MakePosition({.Foundations = "KC KD KH KS"}).ToPiles()}));
 
-    // The setting that the new deal follows comes from a file too.
-    Vurl::SetEmptyCells(99);
+    int saves = 0;
+    m_Host->OnSave = [&saves] { ++saves; };
     for (const GameState& damaged : {wildCells, lostCard, alreadyWon}) {
         EXPECT_FALSE(Resume(damaged));
-        EXPECT_THAT(TakeCrashReports(), ElementsAre(HasSubstr("damaged")));
         Player().Settle();
-        EXPECT_EQ(Board().Piles(), Deals::Deck(1).Deal());
-        EXPECT_EQ(Saved().Moves(), 0);
-        EXPECT_TRUE(Saved().HasSoundPositions());
+        EXPECT_THAT(TakeCrashReports(), IsEmpty());
+        EXPECT_EQ(State().Moves(), 1);
+        EXPECT_EQ(State().Trevanels(), damaged.Trevanels());
+        EXPECT_EQ(saves, 0);
     }
 }
 
@@ -268,6 +268,54 @@ TEST_F(BoardTest, AutoCompleteIsOfferedUntilItIsAnswered)
 
     ASSERT_TRUE(Resume(Saved()));
     EXPECT_EQ(State().State(), GameBoardState::Sorted);
+}
+
+TEST_F(BoardTest, OnlyASortedPositionIsSortedAfterAnUndoOrAResume)
+{
+    Lay(kNearlySorted);
+    DragCard("KS", Reserve, 0);
+    m_Screens->Answer(UIMessageResponse::No);
+    const GameState sorted = Saved();
+    Board().RestoreToLastState();
+    EXPECT_EQ(State().State(), GameBoardState::Playing);
+    Board().AutoComplete();
+    RunFor(1);
+    EXPECT_EQ(Board().Piles(), MakePosition(kNearlySorted));
+
+    // The wand works again. Once the board is sorted anew its button comes back, but not the question.
+    Board().MagicWand(0);
+    RunFor(3);
+    EXPECT_EQ(State().State(), GameBoardState::Sorted);
+    EXPECT_THAT(m_Host->Events, ElementsAre("auto-complete on", "changed", "auto-complete on"));
+    EXPECT_THAT(m_Screens->Shown, ElementsAre("AutoComplete"));
+
+    GameState unsorted = sorted;
+    unsorted.SetLiveBoard(Snapshot({.Piles = MakePosition(kNearlySorted).ToPiles()}));
+    for (const auto& [saved, state] :
+         {std::pair(sorted, GameBoardState::Sorted), {unsorted, GameBoardState::Playing}}) {
+        ASSERT_TRUE(Resume(saved));
+        EXPECT_EQ(State().State(), state);
+    }
+}
+
+TEST_F(BoardTest, AutoCompleteTakesOnlyCardsThatLieOnTop)
+{
+    // The clubs have the first turn, but their ten lies under the nine of hearts.
+    Lay({{"KH QC JH TC 9H", "KC QH JC TH KS"}, "- - - -", "9C KD 8H QS"});
+    DragCard("KS", Foundation, 3);
+    m_Screens->Answer(UIMessageResponse::Yes);
+    EXPECT_EQ(Board().Piles().Foundations[0].GetTopCard()->Name(), "9C");
+    EXPECT_EQ(Board().Piles().Foundations[2].GetTopCard()->Name(), "9H");
+    RunFor(2);
+    EXPECT_EQ(State().State(), GameBoardState::Completed);
+    ExpectViewsInPlace();
+
+    // A state that says sorted is not enough.
+    Lay(Crowded());
+    State().SetState(GameBoardState::Sorted);
+    Board().AutoComplete();
+    RunFor(1);
+    EXPECT_EQ(Board().Piles(), MakePosition(Crowded()));
 }
 
 TEST_F(BoardTest, AutoCompletePlaysOutTheGameWithTheClockStopped)
@@ -330,13 +378,17 @@ TEST_F(BoardTest, TheWandFeedsTheNeediestFoundationFromUnderOtherCards)
 
 TEST_F(BoardTest, TheWandKeepsTheStateThatItsMoveBringsAbout)
 {
-    for (const auto& [position, state] : {std::pair(kNearlySorted, GameBoardState::Sorted),
-                                          {{{"KS"}, "-", "KC KD KH QS"}, GameBoardState::Completed}}) {
-        Lay(position);
-        Board().MagicWand(0);
-        RunFor(3);
-        EXPECT_EQ(State().State(), state);
-    }
+    Lay(kNearlySorted);
+    Board().MagicWand(0);
+    RunFor(3);
+    EXPECT_EQ(State().State(), GameBoardState::Sorted);
+
+    // The last card alone is a sorted board, which the wand leaves to auto-complete.
+    Lay({{"KS"}, "-", "KC KD KH QS"});
+    Board().MagicWand(0);
+    RunFor(3);
+    EXPECT_EQ(Vurl::MagicWands(), 2);
+    EXPECT_EQ(State().State(), GameBoardState::Sorted);
 
     // Quick play takes the place of the offer to auto-complete, so it must finish what the wand has sorted.
     Vurl::SetQuickPlay(true);

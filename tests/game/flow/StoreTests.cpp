@@ -1,6 +1,7 @@
 #include "device/AudioManager.h"
 #include "device/Constants.h"
 #include "game/core/deals/DealDB.h"
+#include "game/core/deals/Deck.h"
 #include "game/flow/CrashKeys.h"
 #include "tests/game/flow/support/GameFlowFixture.h"
 
@@ -168,6 +169,30 @@ TEST_F(StoreTest, AGameIsContinuedEvenWithEveryMoveUndoneButNotFromItsAutoComple
     Reboot();
     EXPECT_EQ(Game().DealID(), deal);
     EXPECT_EQ(Game().Moves(), 0);
+}
+
+TEST_F(StoreTest, ADamagedGameIsReportedOnceAndDealtAgain)
+{
+    BootIntoGame();
+    PlayAMove();
+    BoardState board = **Game().LiveBoard();
+    board.Piles.back().Pop();
+    Game().SetLiveBoard(Snapshot(board));
+    Store().GameManager()->SaveState();
+    const int deal = Game().DealID();
+
+    Reboot();
+    EXPECT_THAT(
+        TakeCrashReports(),
+        ElementsAre(fmt::format("[GAMEBOARD] LOAD GAME STATE - The saved position of deal {} is damaged.", deal)));
+    EXPECT_EQ(Board().Piles(), Deals::Deck(deal).Deal(Game().Trevanels()));
+    EXPECT_EQ(Game().Moves(), 0);
+    EXPECT_THAT(LoggedEvents(AnalyticsEvent::CONTINUE_GAME), IsEmpty());
+
+    // The new deal was saved at once.
+    Reboot();
+    EXPECT_THAT(TakeCrashReports(), IsEmpty());
+    EXPECT_EQ(Game().DealID(), deal);
 }
 
 TEST_F(StoreTest, TheNextDailyGameIsTheNearestUnsolvedDay)

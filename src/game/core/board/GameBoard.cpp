@@ -65,7 +65,7 @@ void GameBoard::Init(std::shared_ptr<Trevanel::GameState> gameState)
     ReleaseObjects();
     ++m_GameNumber;
     m_GameState = std::move(gameState);
-    // A reserve count from a damaged file must not build the table; LoadGameState deals with it.
+    // A reserve count from a damaged file must not build the table; LoadGameState then refuses the game.
     m_Position = Position(ClampReserveCount(m_GameState->Trevanels()));
     m_LastMove = m_LastMoveBeforeLast = {};
     m_FoundationsEntry.clear();
@@ -118,9 +118,7 @@ void GameBoard::CreateCards()
     m_Position = deck.Deal(static_cast<int>(m_Position.Reserves.size()), SendCardPushedToPile);
     for (const int id : m_DeckOrder)
         GetCardView(id).SetCard(*m_Position.FindCard(id));
-    // A sorted game that is about to be resumed stays so.
-    if (m_GameState->State() != GameBoardState::Sorted)
-        SetState(GameBoardState::Playing);
+    SetState(GameBoardState::Playing);
 }
 
 void GameBoard::CreateCardView(const Card& card)

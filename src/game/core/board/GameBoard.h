@@ -36,7 +36,7 @@ public:
     void Init(std::shared_ptr<Trevanel::GameState> gameState);
     void CreateCards();
     void DealCards();
-    // Whether the game was resumed. A damaged one is reported, and its deal starts again.
+    // Whether the saved game can go on. A damaged one leaves the table as CreateCards laid it, and the caller decides.
     bool LoadGameState(std::shared_ptr<Trevanel::GameState> gameState);
     // Clears the table after a win, once the last card has landed.
     void HideObjects();
@@ -106,10 +106,9 @@ private:
     BoardState CaptureState() const;
     void RestoreState(const BoardState& state);
     void SaveGame();
-    void RestartDamagedGame();
     void CheckCardStatus();
     void CheckBoardStatus();
-    void OfferAutoComplete();
+    void AskToAutoComplete();
     void OnBoardCompleted();
 
     // GameBoardAutoPlay.cpp
@@ -121,6 +120,7 @@ private:
     Routine ExplainMagicWand();
     void PlayWandMove(const Card& card, int foundation);
     Card NextCardFor(const Pile& foundation) const;
+    std::optional<Card> UncoveredCardFor(const Pile& foundation) const;
     void AddCardToPile(const Card& card, Pile& target);
 
     // GameBoardInput.cpp

@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <stdexcept>
 
 namespace Zelmorant::Trevanel {
 namespace {
@@ -103,7 +105,8 @@ void GameBoard::AddCardToPile(const Card& card, Pile& target)
 
 void GameBoard::AutoComplete()
 {
-    if (!IsPlayable() || m_GameState->State() != GameBoardState::Sorted)
+    // Cards go up only from the top of their piles, which finishes the game only when every column is sorted.
+    if (!IsPlayable() || m_GameState->State() != GameBoardState::Sorted || !m_Position.IsSorted())
         return;
     StopTimer();
     StartRoutine(m_AutoCompleteHandle, IfRunning::Abort, DoAutoComplete());
@@ -114,14 +117,34 @@ Routine GameBoard::DoAutoComplete()
     TNDispatcher::Instance().Dispatch(AutoCompleteAvailableEvent{.On = false});
     SetState(GameBoardState::AutoCompleting);
     EndHintDisplay();
-    for (int turn = 0; !m_Position.IsWon(); turn = (turn + 1) % Foundations) {
+    // A foundation's turn passes while its card is covered. On sorted columns the lowest card left always lies on
+    // top, so a whole round in which no foundation takes a card means that the columns were not sorted after all.
+    for (int turn = 0, passed = 0; !m_Position.IsWon(); turn = (turn + 1) % Foundations) {
         Pile& foundation = m_Position.Foundations[turn];
-        if (foundation.GetSize() == CardsPerSuit)
-            continue;
-        AddCardToPile(NextCardFor(foundation), foundation);
+        const std::optional<Card> card =
+            foundation.GetSize() < CardsPerSuit ? UncoveredCardFor(foundation) : std::nullopt;
+        if (!card) {
+            if (++passed < Foundations)
+                continue;
+            IBoardHost::Instance().SetGameCustomKey();
+            AnalyticsManager::LogException(
+                std::runtime_error("[GAMEBOARD] AUTOCOMPLETE - No foundation can take a card from the top of a pile."));
+            SetState(GameBoardState::Playing);
+            StartTimer();
+            co_return;
+        }
+        passed = 0;
+        AddCardToPile(*card, foundation);
         co_await Seconds(kAutoCompleteInterval);
     }
     OnBoardCompleted();
+}
+
+std::optional<Card> GameBoard::UncoveredCardFor(const Pile& foundation) const
+{
+    const Card card = NextCardFor(foundation);
+    const Card* top = m_Position.GetPile(card.PileType(), card.PileID()).GetTopCard();
+    return top->ID() == card.ID() ? std::optional(card) : std::nullopt;
 }
 
 void GameBoard::StartQuickPlay()

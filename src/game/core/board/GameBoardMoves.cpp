@@ -15,10 +15,7 @@
 
 #include <algorithm>
 #include <ranges>
-#include <stdexcept>
 #include <utility>
-
-#include <fmt/format.h>
 
 namespace Zelmorant::Trevanel {
 
@@ -97,6 +94,8 @@ void GameBoard::RestoreState(const BoardState& state)
     m_LastMove = state.LastMove;
     m_LastMoveBeforeLast = state.LastMoveBeforeLast;
     m_GameState->SetScoring(Scoring(state.Score));
+    // Whatever state the game had before, the position alone says whether every column is sorted now.
+    SetState(m_Position.IsSorted() ? GameBoardState::Sorted : GameBoardState::Playing);
 
     for (const Ref<PileView>& view : m_Piles | std::views::values | std::views::join)
         view->StopHighlight();
@@ -134,10 +133,8 @@ bool GameBoard::LoadGameState(std::shared_ptr<Trevanel::GameState> gameState)
 {
     m_GameState = std::move(gameState);
     std::vector<Snapshot>& snapshots = m_GameState->BoardStates();
-    if (!m_GameState->HasSoundPositions() || (!m_GameState->LiveBoard() && snapshots.empty())) {
-        RestartDamagedGame();
+    if (!m_GameState->HasSoundPositions() || (!m_GameState->LiveBoard() && snapshots.empty()))
         return false;
-    }
 
     // An older file has no live board, and goes on from before its last move.
     if (!m_GameState->LiveBoard()) {
@@ -146,19 +143,6 @@ bool GameBoard::LoadGameState(std::shared_ptr<Trevanel::GameState> gameState)
     }
     RestoreState(**m_GameState->LiveBoard());
     return true;
-}
-
-void GameBoard::RestartDamagedGame()
-{
-    IBoardHost::Instance().SetGameCustomKey();
-    AnalyticsManager::LogException(std::runtime_error(
-        fmt::format("[GAMEBOARD] LOAD GAME STATE - The saved position of deal {} is damaged.", m_GameState->DealID())));
-    m_GameState->Reset(Vurl::EmptyCells());
-    // Otherwise the file would be reported again at every start, until a move is made.
-    IBoardHost::Instance().SaveGame();
-    Init(m_GameState);
-    CreateCards();
-    DealCards();
 }
 
 void GameBoard::CheckCardStatus()
@@ -185,13 +169,16 @@ void GameBoard::CheckBoardStatus()
 
     SetState(GameBoardState::Sorted);
     const bool quickPlayGoesOn = Vurl::QuickPlay() && GetAutoMove(m_Position);
-    if (!m_AutoCompleteAsked && Vurl::AutoComplete() && !quickPlayGoesOn)
-        OfferAutoComplete();
+    if (!Vurl::AutoComplete() || quickPlayGoesOn)
+        return;
+    // The button is offered again even once the question was answered: an undo out of the sorted state took it away.
+    TNDispatcher::Instance().Dispatch(AutoCompleteAvailableEvent{.On = true});
+    if (!m_AutoCompleteAsked)
+        AskToAutoComplete();
 }
 
-void GameBoard::OfferAutoComplete()
+void GameBoard::AskToAutoComplete()
 {
-    TNDispatcher::Instance().Dispatch(AutoCompleteAvailableEvent{.On = true});
     if (IScreens::Instance().IsScreenOpen())
         return;
     IScreens::Instance().ShowAutoComplete([board = Ref(*this), game = m_GameNumber](UIMessageResponse answer) {
