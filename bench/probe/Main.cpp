@@ -5,6 +5,7 @@
 #include "engine/Window.h"
 #include "game/core/board/GameBoard.h"
 #include "game/flow/TrevanelStore.h"
+#include "platform/local/HouseCards.h"
 #include "tools/driver/Driver.h"
 #include "ui/framework/UIManager.h"
 
@@ -40,19 +41,65 @@ Routine AnnounceFirstScreen(const Window*)
     Engine::Current().Quit();
 }
 
+// How the house banner looks: which tip it shows, and how far faded. A table without a banner looks the same
+// throughout.
+struct BannerLook {
+    size_t Tip = 0;
+    float Alpha = 1;
+
+    bool operator==(const BannerLook&) const = default;
+};
+
+// Looked up once, so that watching them every frame costs the measurement next to nothing.
+Ref<SceneObject> FindBannerTips()
+{
+    const std::vector banners = Engine::Current().GetScenes().FindAll<Platform::HouseBanner>();
+    return banners.empty() ? nullptr : &banners.front()->Find("Tips");
+}
+
+BannerLook LookOf(const Ref<SceneObject>& tips)
+{
+    BannerLook look;
+    if (!tips)
+        return look;
+    look.Alpha = tips->Alpha();
+    while (look.Tip < tips->ChildCount() && !tips->Child(look.Tip).IsActive())
+        ++look.Tip;
+    return look;
+}
+
 // Prints the share of a core, in percent, and the frames drawn each second, with the game's clock running.
+// The banner moves on to its next tip now and then, and its fades draw every frame: those are the banner's frames and
+// not the table's, so a measurement in which it changes is thrown away and made again once it is still.
 Routine WatchStillTable(const Window* window)
 {
     co_await Seconds(3);
     TrevanelStore::Instance().CurrentBoard()->ShowHint(false);
     co_await Seconds(8);
 
-    const std::clock_t processorTime = std::clock();
-    const uint64_t drawn = window->FramesDrawn();
-    co_await Seconds(kStillSeconds);
-    std::cout << 100.0 * static_cast<double>(std::clock() - processorTime) / CLOCKS_PER_SEC / kStillSeconds << ' '
-              << static_cast<double>(window->FramesDrawn() - drawn) / kStillSeconds << std::endl;
-    Engine::Current().Quit();
+    while (true) {
+        // Half a second after the clock has moved, so that every change of the clock falls well inside the window.
+        const uint64_t clockShown = window->FramesDrawn();
+        co_await Until([&] { return window->FramesDrawn() != clockShown; });
+        co_await Seconds(0.5);
+
+        const Ref<SceneObject> tips = FindBannerTips();
+        const BannerLook banner = LookOf(tips);
+        bool bannerStill = banner.Alpha == 1;
+        const std::clock_t processorTime = std::clock();
+        const uint64_t drawn = window->FramesDrawn();
+        for (const double end = Engine::Current().Time() + kStillSeconds; Engine::Current().Time() < end;) {
+            co_await NextFrame();
+            bannerStill = bannerStill && LookOf(tips) == banner;
+        }
+        const double share = 100.0 * static_cast<double>(std::clock() - processorTime) / CLOCKS_PER_SEC / kStillSeconds;
+        const double framesPerSecond = static_cast<double>(window->FramesDrawn() - drawn) / kStillSeconds;
+        if (bannerStill && FindBannerTips() == tips) {
+            std::cout << share << ' ' << framesPerSecond << std::endl;
+            Engine::Current().Quit();
+            co_return;
+        }
+    }
 }
 
 void ReachTable(Driving::Driver& driver)

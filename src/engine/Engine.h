@@ -30,6 +30,15 @@ class Scheduler;
 // The folder "assets" beside the running program.
 std::filesystem::path DefaultAssetFolder();
 
+// What SDL tells of the display and of the renderer that draws on it; unset where it tells nothing.
+struct DisplayFacts {
+    std::optional<float> Dpi;
+    std::optional<std::string> RendererName;
+    std::optional<int> MaxTextureSize;
+    std::optional<bool> TexturesOfAnySize;
+    std::optional<bool> RendersToTextures;
+};
+
 struct EngineConfig {
     std::filesystem::path DataFolder;
     std::filesystem::path AssetFolder = DefaultAssetFolder();
@@ -38,6 +47,7 @@ struct EngineConfig {
     std::shared_ptr<Clock> WallClock = std::make_shared<VirtualClock>();
     std::function<float()> BatteryLevel = [] { return 1.f; };
     std::function<void(const std::string&)> OpenUrl = [](const std::string&) {};
+    DisplayFacts Display;
 };
 
 class Engine {
@@ -127,6 +137,7 @@ public:
     const std::filesystem::path& DataFolder() const { return m_Config.DataFolder; }
     const std::filesystem::path& AssetFolder() const { return m_Config.AssetFolder; }
     Vec2 ScreenSize() const { return m_Config.ScreenSize; }
+    const DisplayFacts& Display() const { return m_Config.Display; }
     void SetScreenSize(Vec2 pixels);
     Rect SafeArea() const { return m_SafeArea.value_or(Rect{0, 0, ScreenSize().X, ScreenSize().Y}); }
     void SetSafeArea(Rect pixels) { m_SafeArea = pixels; }

@@ -71,6 +71,15 @@ private:
     float m_Level = 1;
 };
 
+// The diagonal density, as the system gives it. Drivers without a display give none.
+std::optional<float> DisplayDpi(SDL_Window* window)
+{
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr) != 0 || dpi <= 0)
+        return std::nullopt;
+    return dpi;
+}
+
 std::optional<Key> KeyFor(const SDL_KeyboardEvent& event)
 {
     switch (event.keysym.sym) {
@@ -117,6 +126,8 @@ EngineConfig Window::DeviceConfig(const std::string& maker, const std::string& a
     const Owned<char, SDL_free> dataFolder(SDL_GetPrefPath(maker.c_str(), application.c_str()));
     if (!dataFolder)
         ThrowSdlError("Cannot make the data folder");
+    DisplayFacts display = m_Renderer.Facts();
+    display.Dpi = DisplayDpi(m_Window.get());
     return {
         .DataFolder = dataFolder.get(),
         .ScreenSize = Viewport().Size(),
@@ -128,6 +139,7 @@ EngineConfig Window::DeviceConfig(const std::string& maker, const std::string& a
                 if (SDL_OpenURL(url.c_str()) != 0)
                     Log::Warning(std::string("Cannot open a link: ") + SDL_GetError());
             },
+        .Display = display,
     };
 }
 

@@ -19,7 +19,7 @@ public:
     // Without a height it takes one that suits the display. Throws when there is no display.
     explicit Window(const std::string& title, std::optional<int> height = {});
 
-    // The machine as the engine should see it: screen, data folder, clock, battery and links.
+    // The machine as the engine should see it: screen, data folder, clock, battery, links and what the display tells.
     EngineConfig DeviceConfig(const std::string& maker, const std::string& application) const;
 
     void SetIcon(const std::string& sprite);

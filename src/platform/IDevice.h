@@ -4,6 +4,7 @@
 
 #include "platform/Namespace.h"
 
+#include <optional>
 #include <string>
 
 namespace Platform {
@@ -24,6 +25,11 @@ struct DeviceFacts {
     int MemoryMegabytes = 0;
     std::string GraphicsName = kUnknownFact;
     std::string GraphicsVendor = kUnknownFact;
+    // Whether the game could use each. Unset where the device does not say.
+    std::optional<bool> Location;
+    std::optional<bool> Accelerometer;
+    std::optional<bool> Gyroscope;
+    std::optional<bool> Vibration;
 };
 
 struct AppFacts {

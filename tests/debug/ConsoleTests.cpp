@@ -184,13 +184,64 @@ TEST_F(Console, RunsBoundFunctions)
     EXPECT_THAT(Texts(Find("TabContent")), ElementsAre("Add coins"));
 }
 
-TEST_F(Console, TellsWhatTheDeviceReportsAndNoMore)
+// A device that says what the test tells it, as no machine that runs the tests can be relied on to.
+class ToldDevice final : public IDevice {
+public:
+    explicit ToldDevice(DeviceFacts facts)
+        : m_Facts(std::move(facts))
+    {
+    }
+
+    std::string LanguageCode() const override { return "en"; }
+    std::string CountryCode() const override { return "GB"; }
+    std::string DeviceId() const override { return "0123456789abcdef0123456789abcdef"; }
+    const DeviceFacts& Facts() const override { return m_Facts; }
+    const AppFacts& App() const override { return m_App; }
+    ScreenOrientation Orientation() const override { return m_Orientation; }
+    void SetOrientation(ScreenOrientation orientation) override { m_Orientation = orientation; }
+
+private:
+    DeviceFacts m_Facts;
+    AppFacts m_App;
+    ScreenOrientation m_Orientation = ScreenOrientation::Portrait;
+};
+
+TEST_F(Console, TellsWhatTheDeviceAndTheDisplayReportAndNoMore)
 {
-    Open();
-    Press(Find("System_Button"));
-    const std::string facts = Find("Info").Get<Label>().PlainText();
-    EXPECT_THAT(facts, HasSubstr("\n\n\nDisplay:\n\nResolution:\t\t\t540x960\nDPI:\t\t\t\tn/a\n"));
-    EXPECT_THAT(facts, HasSubstr("Trevanel:\n\nPlay Time:\t\t\tn/a\n"));
+    struct Case {
+        DisplayFacts Display;
+        DeviceFacts Device;
+        std::vector<std::string> Lines;
+    };
+    const Case cases[]{
+        {{},
+         {},
+         {"Device Version:\t\tn/a\nMax Tex Size:\t\tn/a\nFill Rate:\t\t\tUnknown\nNPOT Support:\t\tn/a\n",
+          "Shadows:\t\t\tn/a\n", "\n\n\nDisplay:\n\nResolution:\t\t\t540x960\nDPI:\t\t\t\tn/a\n",
+          "Device Features:\n\nLocation:\t\t\tn/a\nAccelerometer:\t\tn/a\n",
+          "Gyroscope:\t\t\tn/a\nVibration:\t\t\tn/a\n", "Trevanel:\n\nPlay Time:\t\t\tn/a\nLevel Play Time:\t\tn/a\n",
+          "Current Level:\t\tn/a\nVibration:\t\t\tn/a\n"}},
+        {{.Dpi = 95.6f,
+          .RendererName = "opengl",
+          .MaxTextureSize = 16384,
+          .TexturesOfAnySize = true,
+          .RendersToTextures = false},
+         {.Location = false, .Accelerometer = true, .Gyroscope = false, .Vibration = true},
+         {"Device Version:\t\topengl\nMax Tex Size:\t\t16384\nFill Rate:\t\t\tUnknown\nNPOT Support:\t\tTrue\n",
+          "3D Textures:\t\tn/a\n", "Shadows:\t\t\tFalse\n", "DPI:\t\t\t\t96\n",
+          "Device Features:\n\nLocation:\t\t\tFalse\nAccelerometer:\t\tTrue\n",
+          "Gyroscope:\t\t\tFalse\nVibration:\t\t\tTrue\n", "Current Level:\t\tn/a\nVibration:\t\t\tTrue\n"}},
+    };
+    for (const Case& told : cases) {
+        m_Config.Display = told.Display;
+        Restart();
+        m_Engine->Provide<IDevice>(std::make_shared<ToldDevice>(told.Device));
+        Open();
+        Press(Find("System_Button"));
+        const std::string facts = Find("Info").Get<Label>().PlainText();
+        for (const std::string& line : told.Lines)
+            EXPECT_THAT(facts, HasSubstr(line));
+    }
     Draw("console_system");
 }
 

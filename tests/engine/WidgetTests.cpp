@@ -162,6 +162,18 @@ TEST_F(Widgets, EachScriptIsShapedAndBrokenIntoLinesByItsOwnRules)
                                   {.Family = "Lato, Noto Sans Devanagari, NanumSquareRound, Noto Sans Thai"}));
 }
 
+TEST_F(Widgets, TheRendererTellsWhatItCanDraw)
+{
+    Offscreen screen(m_Engine->ScreenSize());
+    const DisplayFacts& facts = screen.GetRenderer().Facts();
+    EXPECT_EQ(facts.RendererName, "software");
+    EXPECT_EQ(facts.RendersToTextures, true);
+    EXPECT_EQ(facts.TexturesOfAnySize, true);
+    // The software renderer sets itself no limit, and a window's density is not the renderer's to know.
+    EXPECT_EQ(facts.MaxTextureSize, std::nullopt);
+    EXPECT_EQ(facts.Dpi, std::nullopt);
+}
+
 TEST_F(Widgets, OnlyChangedFramesAreDrawnAndOrderDecidesWhatIsOnTop)
 {
     Offscreen screen(m_Engine->ScreenSize());

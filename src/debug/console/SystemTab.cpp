@@ -7,6 +7,7 @@
 #include "platform/IDevice.h"
 #include "toolkit/essentials/Utilities.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,18 @@ struct Section {
     std::vector<Item> Items;
 };
 
+// A value as the tab writes it, or "n/a" where nothing tells it.
+template <class T>
+std::string Told(const std::optional<T>& value, std::string_view specifier = "")
+{
+    return value ? Format("{0" + std::string(specifier) + "}", *value) : kUnknownFact;
+}
+
 std::vector<Section> GatherFacts()
 {
     const IDevice& device = Engine::Current().Service<IDevice>();
     const DeviceFacts& facts = device.Facts();
+    const DisplayFacts& display = Engine::Current().Display();
     const Vec2 screen = Engine::Current().ScreenSize();
     // clang-format off
     return {
@@ -51,12 +60,18 @@ std::vector<Section> GatherFacts()
         {"Graphics:", {
             {"Device Name:", 2, facts.GraphicsName},
             {"Device Vendor:", 2, facts.GraphicsVendor},
-            {"Device Version:", 2}, {"Max Tex Size:", 2}, {"Fill Rate:", 3, "Unknown"}, {"NPOT Support:", 2},
+            // The game draws through SDL, whose renderer is as near as a desktop comes to a version of the card.
+            {"Device Version:", 2, Told(display.RendererName)},
+            {"Max Tex Size:", 2, Told(display.MaxTextureSize)},
+            {"Fill Rate:", 3, "Unknown"},
+            {"NPOT Support:", 2, Told(display.TexturesOfAnySize)},
             {"3D Textures:", 2}, {"Compute Shaders:", 1}, {"Vertex Programs:", 2}, {"Image Effects:", 2},
-            {"Cubemaps:", 3}, {"Shadows:", 3}, {"Stencil:", 3}, {"Sparse Textures:", 2}}},
+            {"Cubemaps:", 3},
+            {"Shadows:", 3, Told(display.RendersToTextures)},
+            {"Stencil:", 3}, {"Sparse Textures:", 2}}},
         {"Display:", {
             {"Resolution:", 3, Format("{0}x{1}", screen.X, screen.Y)},
-            {"DPI:", 4}}},
+            {"DPI:", 4, Told(display.Dpi, ":0")}}},
         {"Keel:", {
             // The engine is released with the game, and shares its version.
             {"Version:", 3, device.App().Version},
@@ -64,9 +79,14 @@ std::vector<Section> GatherFacts()
             {"System Language:", 2, device.LanguageCode()},
             {"Platform:", 3, facts.PlatformName},
             {"Application Version:", 1, device.App().Version}}},
-        {"Device Features:", {{"Location:", 3}, {"Accelerometer:", 2}, {"Gyroscope:", 3}, {"Vibration:", 3}}},
+        {"Device Features:", {
+            {"Location:", 3, Told(facts.Location)},
+            {"Accelerometer:", 2, Told(facts.Accelerometer)},
+            {"Gyroscope:", 3, Told(facts.Gyroscope)},
+            {"Vibration:", 3, Told(facts.Vibration)}}},
         {device.App().DisplayName + ":", {
-            {"Play Time:", 3}, {"Level Play Time:", 2}, {"Current Level:", 2}, {"Vibration:", 3}}},
+            {"Play Time:", 3}, {"Level Play Time:", 2}, {"Current Level:", 2},
+            {"Vibration:", 3, Told(facts.Vibration)}}},
     };
     // clang-format on
 }

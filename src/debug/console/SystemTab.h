@@ -1,5 +1,5 @@
 // The console's tab of facts about the device, the engine and the app, as one text in sections.
-// What the device does not report reads "n/a".
+// What neither the device nor the display tells reads "n/a".
 #pragma once
 
 #include "debug/console/DiagnosticTab.h"

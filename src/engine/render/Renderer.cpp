@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <span>
 
 namespace Keel {
@@ -31,6 +32,20 @@ bool HidesAll(const DrawCommand& command, const Rect& screen)
            && command.Area.Intersection(command.Clip) == screen;
 }
 
+DisplayFacts DescribeRenderer(const SDL_RendererInfo& info)
+{
+    DisplayFacts facts{
+        .RendererName = info.name,
+        // SDL takes a texture of any size on every renderer, and pads it where the card cannot.
+        .TexturesOfAnySize = true,
+        .RendersToTextures = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0,
+    };
+    // A renderer without a limit of its own, such as the software one, names none.
+    if (const int side = std::min(info.max_texture_width, info.max_texture_height); side > 0)
+        facts.MaxTextureSize = side;
+    return facts;
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer)
@@ -40,6 +55,7 @@ Renderer::Renderer(SDL_Renderer* renderer)
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0)
         throw std::runtime_error(std::string("Cannot draw: ") + SDL_GetError());
+    m_Facts = DescribeRenderer(info);
     m_Software = info.flags & SDL_RENDERER_SOFTWARE;
 }
 

@@ -2,6 +2,7 @@
 // Offscreen does so into memory, for pictures and measurements without a display.
 #pragma once
 
+#include "engine/Engine.h"
 #include "engine/render/Painter.h"
 
 #include <filesystem>
@@ -15,6 +16,9 @@ namespace Keel {
 class Renderer {
 public:
     explicit Renderer(SDL_Renderer* renderer);
+
+    // What SDL says of the renderer. The display's density is the window's to tell.
+    const DisplayFacts& Facts() const { return m_Facts; }
 
     // Whether anything was drawn. The screen's top left lies at `corner` of the target, and the rest is black.
     bool Draw(Vec2 corner = {});
@@ -30,6 +34,7 @@ private:
     void Execute(const DrawCommand& command, Vec2 corner);
 
     SDL_Renderer* m_Renderer;
+    DisplayFacts m_Facts;
     bool m_Software = false;
     TextureCache m_Textures;
     std::vector<DrawCommand> m_Commands;

@@ -57,6 +57,30 @@ std::string ReadFact(const char* path, std::string_view prefix = "")
     return kUnknownFact;
 }
 
+// SDL finds the sensors of the machine itself; those of a game pad are the pad's.
+void ReadSensors(DeviceFacts& facts)
+{
+    if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0)
+        return;
+    facts.Accelerometer = facts.Gyroscope = false;
+    for (int sensor = 0; sensor < SDL_NumSensors(); ++sensor) {
+        const SDL_SensorType type = SDL_SensorGetDeviceType(sensor);
+        *facts.Accelerometer |= type == SDL_SENSOR_ACCEL;
+        *facts.Gyroscope |= type == SDL_SENSOR_GYRO;
+    }
+    SDL_QuitSubSystem(SDL_INIT_SENSOR);
+}
+
+// Anything that SDL can make shake, a game pad's rumble among them.
+std::optional<bool> CanVibrate()
+{
+    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0)
+        return std::nullopt;
+    const bool found = SDL_NumHaptics() > 0;
+    SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+    return found;
+}
+
 DeviceFacts ReadSystemFacts()
 {
     DeviceFacts facts{
@@ -68,7 +92,11 @@ DeviceFacts ReadSystemFacts()
         .MemoryMegabytes = SDL_GetSystemRAM(),
         .GraphicsName = ReadFact("/sys/class/drm/card0/device/uevent", "DRIVER="),
         .GraphicsVendor = ReadFact("/sys/class/drm/card0/device/vendor"),
+        // A desktop has no location service that the game could ask.
+        .Location = false,
+        .Vibration = CanVibrate(),
     };
+    ReadSensors(facts);
     if (utsname system{}; uname(&system) == 0) {
         facts.OperatingSystem = std::string(system.sysname) + " " + system.release;
         facts.Name = RepairUtf8(system.nodename);
