@@ -1,6 +1,7 @@
 // How long each screen takes to open for the first time: its template, its layout, and its dearest early frame, in
 // which its art and texts are rasterised.
 #include "bench/Budget.h"
+#include "platform/local/LocalDevice.h"
 #include "tools/driver/Driver.h"
 #include "ui/framework/UIManager.h"
 #include "ui/popups/UIMessageHelper.h"
@@ -36,6 +37,8 @@ void MeasureOpening(Driving::Driver& game, const std::function<void()>& open)
 BUDGET(OpeningScreens)
 {
     Driving::Driver game;
+    // As on a player's machine, the game starts in the language of the locale: LANG=th_TH.UTF-8 measures Thai.
+    game.Device().Language = Platform::DeviceLocale::OfSystem().Language;
     game.Boot();
     game.Tap("ChooseNormal");
     game.Wait(5);

@@ -6,6 +6,7 @@
 #include "game/core/board/GameBoard.h"
 #include "game/flow/TrevanelStore.h"
 #include "platform/local/HouseCards.h"
+#include "platform/local/LocalDevice.h"
 #include "tools/driver/Driver.h"
 #include "ui/framework/UIManager.h"
 
@@ -102,8 +103,10 @@ Routine WatchStillTable(const Window* window)
     }
 }
 
+// In the language of the locale, as the game in a window starts.
 void ReachTable(Driving::Driver& driver)
 {
+    driver.Device().Language = Platform::DeviceLocale::OfSystem().Language;
     driver.Boot();
     driver.Tap("ChooseNormal");
     driver.Wait(3);
