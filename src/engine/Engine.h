@@ -6,6 +6,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
+#include "engine/render/DisplayFacts.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -29,15 +30,6 @@ class Scheduler;
 
 // The folder "assets" beside the running program.
 std::filesystem::path DefaultAssetFolder();
-
-// What SDL tells of the display and of the renderer that draws on it; unset where it tells nothing.
-struct DisplayFacts {
-    std::optional<float> Dpi;
-    std::optional<std::string> RendererName;
-    std::optional<int> MaxTextureSize;
-    std::optional<bool> TexturesOfAnySize;
-    std::optional<bool> RendersToTextures;
-};
 
 struct EngineConfig {
     std::filesystem::path DataFolder;

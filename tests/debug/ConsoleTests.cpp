@@ -1,6 +1,7 @@
 #include "debug/Widgets.h"
 #include "debug/console/DiagnosticHub.h"
 #include "engine/widgets/Label.h"
+#include "platform/local/LocalDevice.h"
 #include "tests/debug/support/DebugFixture.h"
 
 #include <atomic>
@@ -184,28 +185,6 @@ TEST_F(Console, RunsBoundFunctions)
     EXPECT_THAT(Texts(Find("TabContent")), ElementsAre("Add coins"));
 }
 
-// A device that says what the test tells it, as no machine that runs the tests can be relied on to.
-class ToldDevice final : public IDevice {
-public:
-    explicit ToldDevice(DeviceFacts facts)
-        : m_Facts(std::move(facts))
-    {
-    }
-
-    std::string LanguageCode() const override { return "en"; }
-    std::string CountryCode() const override { return "GB"; }
-    std::string DeviceId() const override { return "0123456789abcdef0123456789abcdef"; }
-    const DeviceFacts& Facts() const override { return m_Facts; }
-    const AppFacts& App() const override { return m_App; }
-    ScreenOrientation Orientation() const override { return m_Orientation; }
-    void SetOrientation(ScreenOrientation orientation) override { m_Orientation = orientation; }
-
-private:
-    DeviceFacts m_Facts;
-    AppFacts m_App;
-    ScreenOrientation m_Orientation = ScreenOrientation::Portrait;
-};
-
 TEST_F(Console, TellsWhatTheDeviceAndTheDisplayReportAndNoMore)
 {
     struct Case {
@@ -235,7 +214,8 @@ TEST_F(Console, TellsWhatTheDeviceAndTheDisplayReportAndNoMore)
     for (const Case& told : cases) {
         m_Config.Display = told.Display;
         Restart();
-        m_Engine->Provide<IDevice>(std::make_shared<ToldDevice>(told.Device));
+        m_Engine->Provide<IDevice>(
+            std::make_shared<LocalDevice>(m_Engine->DataFolder(), DeviceLocale{"en", "GB"}, told.Device));
         Open();
         Press(Find("System_Button"));
         const std::string facts = Find("Info").Get<Label>().PlainText();

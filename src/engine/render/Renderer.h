@@ -2,7 +2,7 @@
 // Offscreen does so into memory, for pictures and measurements without a display.
 #pragma once
 
-#include "engine/Engine.h"
+#include "engine/render/DisplayFacts.h"
 #include "engine/render/Painter.h"
 
 #include <filesystem>

@@ -45,14 +45,6 @@ bool ShowOffer(const OfferParams& offer)
     return offer.Coins > 0 || offer.Wands > 0;
 }
 
-// The theme offer screen announces a theme that was given, so the theme is unlocked first, as a present. A theme that
-// the player cannot have, or has unlocked already, is neither given nor announced.
-void GrantAndAnnounceTheme(const std::string& themeID)
-{
-    if (ThemesManager::Instance().GrantTheme(themeID))
-        IScreens::Instance().ShowThemeOffer(themeID);
-}
-
 void ShowScreenOfMessage(const IOpenParams& openParams)
 {
     const auto* offer = std::get_if<OfferParams>(&openParams);

@@ -148,4 +148,8 @@ private:
     bool m_IsReady = false;
 };
 
+// The theme offer announces a theme that was given, so the theme is first unlocked as a present. A theme that the
+// player cannot have, or has unlocked already, is neither given nor announced. Push messages and gifts give themes.
+void GrantAndAnnounceTheme(const std::string& themeID);
+
 } // namespace Zelmorant::Trevanel

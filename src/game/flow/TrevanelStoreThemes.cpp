@@ -25,11 +25,16 @@ void OfferShop()
 void GiveTheme(const Gift& gift)
 {
     GiftsManager::Instance().OnGiftCollected(gift.Name);
-    if (ThemesManager::Instance().GrantTheme(gift.ID))
-        IScreens::Instance().ShowThemeOffer(gift.ID);
+    GrantAndAnnounceTheme(gift.ID);
 }
 
 } // namespace
+
+void GrantAndAnnounceTheme(const std::string& themeID)
+{
+    if (ThemesManager::Instance().GrantTheme(themeID))
+        IScreens::Instance().ShowThemeOffer(themeID);
+}
 
 void TrevanelStore::OnThemeSelected(const ThemeSelectedEvent& event)
 {

@@ -116,10 +116,10 @@ DeviceLocale DeviceLocale::OfSystem()
     return {preferred->language, preferred->country ? preferred->country : ""};
 }
 
-LocalDevice::LocalDevice(const std::filesystem::path& dataFolder, DeviceLocale locale)
+LocalDevice::LocalDevice(const std::filesystem::path& dataFolder, DeviceLocale locale, std::optional<DeviceFacts> facts)
     : m_Locale(std::move(locale))
     , m_DeviceId(LoadOrCreateDeviceId(dataFolder / kDeviceIdFile))
-    , m_Facts(ReadSystemFacts())
+    , m_Facts(facts ? std::move(*facts) : ReadSystemFacts())
 {
 }
 

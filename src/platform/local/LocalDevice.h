@@ -5,6 +5,7 @@
 #include "platform/IDevice.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Platform {
@@ -19,8 +20,10 @@ struct DeviceLocale {
 
 class LocalDevice final : public IDevice {
 public:
-    // Tests and the driver hand in a locale of their own.
-    explicit LocalDevice(const std::filesystem::path& dataFolder, DeviceLocale locale = DeviceLocale::OfSystem());
+    // Tests and the driver hand in a locale of their own, and tests the facts, which no machine they run on can be
+    // relied on for.
+    explicit LocalDevice(const std::filesystem::path& dataFolder, DeviceLocale locale = DeviceLocale::OfSystem(),
+                         std::optional<DeviceFacts> facts = {});
 
     std::string LanguageCode() const override { return m_Locale.Language; }
     std::string CountryCode() const override { return m_Locale.Country; }
