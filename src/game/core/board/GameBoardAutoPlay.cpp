@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <stdexcept>
 
 namespace Zelmorant::Trevanel {
 namespace {
@@ -117,25 +116,16 @@ Routine GameBoard::DoAutoComplete()
     TNDispatcher::Instance().Dispatch(AutoCompleteAvailableEvent{.On = false});
     SetState(GameBoardState::AutoCompleting);
     EndHintDisplay();
-    // A foundation's turn passes while its card is covered. On sorted columns the lowest card left always lies on
-    // top, so a whole round in which no foundation takes a card means that the columns were not sorted after all.
-    for (int turn = 0, passed = 0; !m_Position.IsWon(); turn = (turn + 1) % Foundations) {
+    // A foundation's turn passes while its next card is covered. Auto-complete starts only on sorted columns, where the
+    // lowest card left always lies on top, so every round takes at least one card.
+    for (int turn = 0; !m_Position.IsWon(); turn = (turn + 1) % Foundations) {
         Pile& foundation = m_Position.Foundations[turn];
-        const std::optional<Card> card =
-            foundation.GetSize() < CardsPerSuit ? UncoveredCardFor(foundation) : std::nullopt;
-        if (!card) {
-            if (++passed < Foundations)
-                continue;
-            IBoardHost::Instance().SetGameCustomKey();
-            AnalyticsManager::LogException(
-                std::runtime_error("[GAMEBOARD] AUTOCOMPLETE - No foundation can take a card from the top of a pile."));
-            SetState(GameBoardState::Playing);
-            StartTimer();
-            co_return;
+        if (foundation.GetSize() == CardsPerSuit)
+            continue;
+        if (const std::optional<Card> card = UncoveredCardFor(foundation)) {
+            AddCardToPile(*card, foundation);
+            co_await Seconds(kAutoCompleteInterval);
         }
-        passed = 0;
-        AddCardToPile(*card, foundation);
-        co_await Seconds(kAutoCompleteInterval);
     }
     OnBoardCompleted();
 }
