@@ -63,7 +63,7 @@ TEST_F(CalendarTest, ShowsEachMonthFromSundayAndOffersTheLatestUnsolvedDay)
     Boot("2026-08-12");
     Open();
     EXPECT_EQ(Grid(), "......oCoooooSCCCCxxxxxxxxxxxxxxxxxxx.....");
-    EXPECT_EQ(Text("Month"), "August, 2026");
+    EXPECT_EQ(Text("Month"), "August 2026");
     EXPECT_EQ(Text("SelectedDay"), "August 8");
     EXPECT_EQ(Text("DaysCompleted"), "5");
     EXPECT_FLOAT_EQ(InWindow<Animator>("ProgressBar").GetFloat("Progress"), 5.f / 31);
@@ -89,9 +89,9 @@ TEST_F(CalendarTest, OffersTodayWhenTheMonthIsSolvedSoFarAndAlwaysLeadsBackToIt)
     Play("tap OnPrevMonthClicked\ntap OnDaySelected_20");
     Vurl::SetLanguageCode("JP");
     UI::UIManager::Instance().RefreshScreens();
-    Play("tap OnNextMonthClicked\nexpect-text March, 2026\ntap Close");
+    Play("tap OnNextMonthClicked\nexpect-text March 2026\ntap Close");
     Open();
-    EXPECT_EQ(Text("Month"), "3月, 2026");
+    EXPECT_EQ(Text("Month"), "3月 2026");
     EXPECT_EQ(TimesLogged(AnalyticsEvent::CLOSED_DAILY_CALENDAR), 1);
 }
 
