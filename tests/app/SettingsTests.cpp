@@ -218,6 +218,28 @@ TEST_F(SettingsTest, AChosenNumberOfReserveCellsAppliesFromTheNextDeal)
     EXPECT_EQ(Game().DealID(), 1);
 }
 
+// The tick of the chosen option stands in a corner of its button, where it must leave the name room in every language
+// and on every screen: Hungarian's names are the longest.
+TEST_F(SettingsTest, NoTickCoversTheNameOfItsChoice)
+{
+    m_Driver.Device().Language = "hu";
+    const fs::path folder = m_Driver.DataFolder();
+    for (const Vec2 size : {Vec2{540, 720}, Vec2{540, 960}, Vec2{1280, 720}}) {
+        m_Driver.Device().ScreenSize = size;
+        m_Driver.Device().DataFolder = folder / Format("{0}x{1}", size.X, size.Y);
+        BootToTable();
+        Play("tap OpenSettings");
+        for (const char* choice : {"SetTrevanels_1", "SetTrevanels_4", "SetTrevanelLeft_true", "SetTrevanelLeft_false",
+                                   "SetTrevanelPriority_true", "SetTrevanelPriority_false"}) {
+            Play(Format("tap {0}\nwait 0.5", choice));
+            const Rect tick = InWindow(choice).Find("Select").GetAll<Image>().at(0)->Object().ScreenBounds();
+            const Label& name = *InWindow(choice).GetAll<Label>().at(0);
+            EXPECT_FALSE(name.Object().ScreenBounds().Overlaps(tick)) << choice << " at " << size.X << "x" << size.Y;
+        }
+        m_Driver.Quit();
+    }
+}
+
 TEST_F(SettingsTest, ANewGameOfEachDifficultyStartsOnlyOnYes)
 {
     BootToDealOne();

@@ -149,7 +149,7 @@ TEST_F(Widgets, EachScriptIsShapedAndBrokenIntoLinesByItsOwnRules)
     const std::string korean = "빈 열에는 어떤 카드든 놓을 수 있어요";
     before.clear();
     for (const std::string& line :
-         WrappedLines(korean, {.Family = "Lato, NanumSquareRound", .Wraps = true}, {200, 400})) {
+         WrappedLines(korean, {.Family = "NanumSquareRound, Lato", .Wraps = true}, {200, 400})) {
         EXPECT_TRUE(before.empty() || before.ends_with(' ')) << "a line breaks inside a word before " << line;
         before += line;
     }

@@ -257,6 +257,23 @@ bool HasMissingGlyphs(const std::string& text, const TextStyle& style)
     return pango_layout_get_unknown_glyphs_count(Paragraphs(text, style).Get()) > 0;
 }
 
+std::vector<std::string> FacesOf(const std::string& text, const TextStyle& style)
+{
+    const Paragraphs paragraphs(text, style);
+    std::vector<std::string> faces;
+    for (GSList* line = pango_layout_get_lines_readonly(paragraphs.Get()); line; line = line->next) {
+        for (GSList* run = static_cast<PangoLayoutLine*>(line->data)->runs; run; run = run->next) {
+            const Owned<PangoFontDescription, pango_font_description_free> font(
+                pango_font_describe(static_cast<PangoGlyphItem*>(run->data)->item->analysis.font));
+            pango_font_description_unset_fields(font.get(), PANGO_FONT_MASK_SIZE);
+            const Owned<char, g_free> name(pango_font_description_to_string(font.get()));
+            if (faces.empty() || faces.back() != name.get())
+                faces.emplace_back(name.get());
+        }
+    }
+    return faces;
+}
+
 std::vector<std::string> WrappedLines(const std::string& text, const TextStyle& style, Vec2 box)
 {
     Paragraphs paragraphs(text, style);

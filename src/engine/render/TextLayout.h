@@ -41,6 +41,9 @@ float TextFitScale(const std::string& text, const TextStyle& style, Vec2 box);
 // Whether some character is in none of the installed fonts.
 bool HasMissingGlyphs(const std::string& text, const TextStyle& style);
 
+// The faces that draw the text, in order, each once for every stretch of it that it draws: "Lato Heavy", for one.
+std::vector<std::string> FacesOf(const std::string& text, const TextStyle& style);
+
 // The lines of the text as it is drawn in the box, without markup.
 std::vector<std::string> WrappedLines(const std::string& text, const TextStyle& style, Vec2 box);
 

@@ -32,9 +32,7 @@ void LocalizationManager::ChangeLanguage(std::string_view languageCode)
 
     m_CurrentLanguageCode = IsLanguageSupported(lowerCase) ? lowerCase : m_DefaultLangCode;
     m_CurrentData = &m_Database.GetLocalization(m_CurrentLanguageCode);
-    const std::string& fontSet = m_CurrentData->FontAssetName;
-    m_CurrentFontData =
-        FontData::Load(m_Database.FontBundleName, fontSet.empty() ? m_Database.DefaultFontData : fontSet);
+    m_CurrentFontData = FontDataOf(*m_CurrentData);
     m_Culture = Culture::Find(m_CurrentLanguageCode);
     m_OnLanguageChange.Raise();
 }
@@ -70,6 +68,19 @@ std::vector<std::pair<std::string, std::string>> LocalizationManager::GetSupport
 std::string LocalizationManager::GetLanguageReadable(std::string_view languageCode) const
 {
     return IsLanguageSupported(ToLower(languageCode)) ? m_Database.GetLocalization(languageCode).LanguageName : "";
+}
+
+std::optional<std::string> LocalizationManager::GetLanguageFont(std::string_view languageCode) const
+{
+    const std::optional<FontData> fonts = FontDataOf(m_Database.GetLocalization(languageCode));
+    const FontAsset* heavy = fonts ? fonts->Fonts.Find(FontKeyEnum::HEAVY) : nullptr;
+    return heavy ? std::optional(heavy->Font) : std::nullopt;
+}
+
+std::optional<FontData> LocalizationManager::FontDataOf(const LocalizationData& language) const
+{
+    const std::string& fontSet = language.FontAssetName;
+    return FontData::Load(m_Database.FontBundleName, fontSet.empty() ? m_Database.DefaultFontData : fontSet);
 }
 
 Subscription LocalizationManager::RegisterCallback(std::function<void()> callback)

@@ -41,12 +41,16 @@ public:
     // The codes with their display names.
     std::vector<std::pair<std::string, std::string>> GetSupportedLanguages() const;
     std::string GetLanguageReadable(std::string_view languageCode) const;
+    // The families that a language's own texts are drawn in, whichever language is current. Nothing when its font
+    // set is missing.
+    std::optional<std::string> GetLanguageFont(std::string_view languageCode) const;
 
     // Called after each change, for as long as the subscription is kept.
     Subscription RegisterCallback(std::function<void()> callback);
 
 private:
     void Initialize() override;
+    std::optional<FontData> FontDataOf(const LocalizationData& language) const;
 
     LocalizationDatabase m_Database;
     std::string m_DefaultLangCode = "en";

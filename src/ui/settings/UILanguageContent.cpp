@@ -23,8 +23,11 @@ void UILanguageContent::OnWake()
     for (const auto& [code, name] : LocalizationManager::Instance().GetSupportedLanguages()) {
         SceneObject& button = Engine::Current().GetScenes().Instantiate(kButtonTemplate, &Find("Languages"));
         button.SetName("ChangeLanguage_" + code);
-        // Not as a localised text: each name keeps its own direction, whatever the current language.
-        button.Find<Label>("Name").SetText(name);
+        // Not as a localised text: each name keeps its own direction and its own fonts, whatever the current language.
+        Label& label = button.Find<Label>("Name");
+        label.SetText(name);
+        if (const std::optional<std::string> font = LocalizationManager::Instance().GetLanguageFont(code))
+            label.SetFontFamily(*font);
         button.Get<Button>().OnClick(*this, [this, iso = code] { ChangeLanguage(iso); });
         m_Languages[code] = button.Get<UISelectionButton>();
     }

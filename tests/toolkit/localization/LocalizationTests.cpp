@@ -1,5 +1,6 @@
 #include "toolkit/localization/LocalizationManager.h"
 
+#include "engine/render/TextLayout.h"
 #include "engine/scene/Element.h"
 #include "tests/toolkit/support/ToolkitFixture.h"
 #include "toolkit/localization/LocalizedText.h"
@@ -175,6 +176,29 @@ TEST_F(PackedTextsTest, EveryLanguageHasEveryKeyWithTheArgumentsOfTheEnglish)
         }
     }
     EXPECT_THAT(Logged(LogLevel::Error), IsEmpty());
+}
+
+// Korean's heavy styles take the heaviest face of its rounded family, and so do the Latin letters and digits among its
+// words, which would stand out in Lato beside it. The other languages keep Lato.
+TEST_F(PackedTextsTest, EachLanguageDrawsAWholeTextInOneFaceOfItsStyle)
+{
+    struct Case {
+        const char* Language;
+        int Weight;
+        std::string Text;
+        const char* Face;
+    };
+    for (const auto& [language, weight, text, face] : {
+             Case{"ko", 900, "Trevanel이 재미있나요?", "NanumSquareRound Ultra-Bold"},
+             Case{"ko", 900, "코인 100개 받기 1 / 4", "NanumSquareRound Ultra-Bold"},
+             Case{"ko", 700, "코인 100개 받기", "NanumSquareRound Bold"},
+             Case{"en", 900, "Get 100 coins 1 / 4", "Lato Heavy"},
+             Case{"en", 700, "Get 100 coins", "Lato Bold"},
+         }) {
+        const std::optional<std::string> family = LocalizationManager::Instance().GetLanguageFont(language);
+        ASSERT_TRUE(family) << language;
+        EXPECT_THAT(FacesOf(text, {.Family = *family, .Weight = weight}), ElementsAre(face)) << text;
+    }
 }
 
 } // namespace
