@@ -13,6 +13,11 @@ namespace {
 using Bench::CheckBudget;
 using Bench::MedianMilliseconds;
 
+// Room to spare within a frame of 60 a second: the celebration keeps a fifth of it free, and a late frame of the deal
+// lies under a fifth of it.
+constexpr double kCelebrationMilliseconds = 13.3;
+constexpr double kLateDealMilliseconds = 3.2;
+
 class Table : public BoardFixture {
 public:
     Table() { SetUp(); }
@@ -46,14 +51,14 @@ public:
         const size_t made = m_Engine->GetScenes().ObjectsEverCreated();
         StartDeal(2);
         RunFor(1.1);
-        CheckBudget("A frame late in the deal", MedianFrame(screen, 35), 4, "ms");
+        CheckBudget("A frame late in the deal", MedianFrame(screen, 35), kLateDealMilliseconds, "ms");
         CheckBudget("Made for a new game", static_cast<double>(m_Engine->GetScenes().ObjectsEverCreated() - made), 0,
                     "objects");
 
         Board().HideObjects();
         WinAnimationRenderer::Instance().Show(XPState(0), XPState(1), 0, 0);
         RunFor(1.2);
-        CheckBudget("A frame of the win celebration", MedianFrame(screen, 90), 1000 * kFrame, "ms");
+        CheckBudget("A frame of the win celebration", MedianFrame(screen, 90), kCelebrationMilliseconds, "ms");
     }
 
 private:

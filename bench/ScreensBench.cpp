@@ -13,7 +13,8 @@ namespace Zelmorant::Trevanel::UI {
 namespace {
 
 constexpr int kEarlyFrames = 4;
-constexpr double kLimitMilliseconds = 50;
+// Two frames of 60 a second.
+constexpr double kLimitMilliseconds = 33;
 
 void MeasureOpening(Driving::Driver& game, const std::function<void()>& open)
 {

@@ -197,5 +197,70 @@ TEST_F(Widgets, OnlyChangedFramesAreDrawnAndOrderDecidesWhatIsOnTop)
     EXPECT_FALSE(screen.Draw());
 }
 
+// A frame starts from the part of the picture that it shares with the last one, and must look like one drawn afresh.
+TEST_F(Widgets, AFrameDrawnOnTheLastLooksLikeOneDrawnAfresh)
+{
+    Offscreen screen(m_Engine->ScreenSize());
+    SceneObject& root = Spawn(R"(<Canvas><Panel name="Floor" fill="#1B8A5E #0A4532"/>
+        <Image name="Coin" sprite="ui/art/coin" size="300 300"/><Panel name="Dusk" fill="#1C2333BE"/>
+        <Panel name="Window" size="700 500" radius="40" fill="#FFF8EA" shadow="20 #00000080">
+            <Image sprite="ui/art/coin" size="200 200"/></Panel></Canvas>)");
+    SceneObject& coin = root.Find("Coin");
+    SceneObject& dusk = root.Find("Dusk");
+    SceneObject& window = root.Find("Window");
+    // A window that opens over the table, turns as it grows, closes, and what lies under it changes.
+    const auto opening = [&](float alpha, float scale, float degrees) {
+        window.SetAlpha(alpha);
+        window.SetScale(scale);
+        window.SetRotation(degrees);
+    };
+    const std::vector<std::function<void()>> scenes{
+        [&] {
+            dusk.SetActive(false);
+            window.SetActive(false);
+        },
+        [&] {
+            dusk.SetActive(true);
+            window.SetActive(true);
+            opening(0.2f, 0.8f, 0);
+        },
+        [&] { opening(0.5f, 0.9f, 4); },
+        [&] { opening(0.8f, 1.05f, 0); },
+        [&] { opening(1, 1, 0); },
+        [&] { window.SetActive(false); },
+        [&] {
+            coin.SetPosition({41, -63});
+        },
+        [&] {
+            window.SetActive(true);
+            dusk.SetActive(false);
+        },
+        [&] {
+            coin.SetPosition({0, 0});
+        },
+    };
+    // Each scene is drawn twice: what has just moved lies between pixels, and on whole pixels once it stands still.
+    const auto play = [&](bool afresh) {
+        std::vector<Color> pictures;
+        scenes.front()();
+        screen.Draw();
+        screen.Draw();
+        for (const auto& scene : scenes) {
+            scene();
+            for (int draw = 0; draw < 2; ++draw) {
+                if (afresh)
+                    screen.GetRenderer().ForgetFrame();
+                screen.Draw();
+                for (float y = 0.5f; y < m_Engine->ScreenSize().Y; y += 2)
+                    for (float x = 0.5f; x < m_Engine->ScreenSize().X; x += 2)
+                        pictures.push_back(screen.PixelAt({x, y}));
+            }
+        }
+        return pictures;
+    };
+    const std::vector<Color> resumed = play(false);
+    EXPECT_TRUE(resumed == play(true));
+}
+
 } // namespace
 } // namespace Keel

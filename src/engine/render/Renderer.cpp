@@ -48,8 +48,9 @@ DisplayFacts DescribeRenderer(const SDL_RendererInfo& info)
 
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer)
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* pixels)
     : m_Renderer(renderer)
+    , m_Pixels(pixels)
     , m_Textures(renderer)
 {
     SDL_RendererInfo info{};
@@ -57,6 +58,8 @@ Renderer::Renderer(SDL_Renderer* renderer)
         throw std::runtime_error(std::string("Cannot draw: ") + SDL_GetError());
     m_Facts = DescribeRenderer(info);
     m_Software = info.flags & SDL_RENDERER_SOFTWARE;
+    if (!m_Software)
+        m_Pixels = nullptr;
 }
 
 bool Renderer::Draw(Vec2 corner)
@@ -71,17 +74,59 @@ bool Renderer::Draw(Vec2 corner)
         return HidesAll(command, {0, 0, screen.X, screen.Y});
     });
     const bool covered = cover != m_Commands.rend();
-    if (!covered || !m_Software || corner != Vec2{}) {
+    const size_t first = covered ? static_cast<size_t>(m_Commands.rend() - cover) - 1 : 0;
+    const size_t shared =
+        m_Shown ? static_cast<size_t>(std::ranges::mismatch(*m_Shown, m_Commands).in2 - m_Commands.begin()) : 0;
+    const size_t resumed = Resume(first, shared, corner);
+    if (resumed == first && (!covered || !m_Software || corner != Vec2{})) {
         SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(m_Renderer);
     }
-    for (auto command = covered ? cover.base() - 1 : m_Commands.begin(); command != m_Commands.end(); ++command)
-        Execute(*command, corner);
+
+    // The picture is kept where this frame parts from the last, as the next one will most likely part there too.
+    if (m_Kept.Commands > shared || corner != m_ShownCorner)
+        m_Kept.Commands = 0;
+    for (size_t command = resumed; command < m_Commands.size(); ++command) {
+        if (command == shared && shared > first && shared != m_Kept.Commands)
+            Keep(shared);
+        Execute(m_Commands[command], corner);
+    }
     SDL_RenderPresent(m_Renderer);
 
     m_Shown = m_Commands;
+    m_ShownCorner = corner;
     m_Textures.EndFrame(static_cast<size_t>(screen.X * screen.Y * kCachedScreens));
     return true;
+}
+
+// The first command left to draw, when this frame shares its first commands with the last. The target still shows the
+// last frame, and the picture that was kept shows the part it shared with the one before.
+size_t Renderer::Resume(size_t first, size_t shared, Vec2 corner)
+{
+    if (!m_Pixels || !m_Shown || corner != m_ShownCorner)
+        return first;
+    if (shared == m_Shown->size() && shared > first)
+        return shared;
+    if (m_Kept.Commands <= first || m_Kept.Commands > shared)
+        return first;
+    std::ranges::copy(m_Kept.Pixels, static_cast<uint32_t*>(m_Pixels->pixels));
+    return m_Kept.Commands;
+}
+
+void Renderer::Keep(size_t commands)
+{
+    if (!m_Pixels)
+        return;
+    const std::span pixels(static_cast<const uint32_t*>(m_Pixels->pixels),
+                           static_cast<size_t>(m_Pixels->pitch / 4) * m_Pixels->h);
+    m_Kept.Pixels.assign(pixels.begin(), pixels.end());
+    m_Kept.Commands = commands;
+}
+
+void Renderer::ForgetFrame()
+{
+    m_Shown.reset();
+    m_Kept = {};
 }
 
 void Renderer::ForgetTextures()
@@ -143,7 +188,7 @@ Offscreen::Offscreen(Vec2 size)
                                                SDL_PIXELFORMAT_RGB888),
                 SDL_FreeSurface)
     , m_Target(SDL_CreateSoftwareRenderer(m_Surface.get()), SDL_DestroyRenderer)
-    , m_Renderer(m_Target.get())
+    , m_Renderer(m_Target.get(), m_Surface.get())
 {
 }
 

@@ -15,7 +15,8 @@ namespace Keel {
 
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* renderer);
+    // When the pixels that a software renderer draws into are given, a frame starts from what it shares with the last.
+    explicit Renderer(SDL_Renderer* renderer, SDL_Surface* pixels = nullptr);
 
     // What SDL says of the renderer. The display's density is the window's to tell.
     const DisplayFacts& Facts() const { return m_Facts; }
@@ -24,21 +25,32 @@ public:
     bool Draw(Vec2 corner = {});
 
     // The target lost its picture, or the graphics card its textures: the next frame is drawn afresh.
-    void ForgetFrame() { m_Shown.reset(); }
+    void ForgetFrame();
     void ForgetTextures();
 
     const std::vector<DrawCommand>& LastCommands() const { return *m_Shown; }
 
 private:
+    // A copy of the picture as it stood after the first so many commands of the last frame.
+    struct Kept {
+        size_t Commands = 0;
+        std::vector<uint32_t> Pixels;
+    };
+
     void Record();
     void Execute(const DrawCommand& command, Vec2 corner);
+    size_t Resume(size_t first, size_t shared, Vec2 corner);
+    void Keep(size_t commands);
 
     SDL_Renderer* m_Renderer;
+    SDL_Surface* m_Pixels;
     DisplayFacts m_Facts;
     bool m_Software = false;
     TextureCache m_Textures;
     std::vector<DrawCommand> m_Commands;
     std::optional<std::vector<DrawCommand>> m_Shown;
+    Vec2 m_ShownCorner;
+    Kept m_Kept;
 };
 
 class Offscreen {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace Keel {
@@ -10,16 +11,29 @@ namespace {
 
 constexpr uint32_t kAlphaMask = 0xFF000000;
 
+// The factor that takes a premultiplied channel back to a straight one, in sixteenths of a bit, for each alpha.
+const std::array<uint32_t, 256>& StraighteningFactors()
+{
+    static const std::array<uint32_t, 256> factors = [] {
+        std::array<uint32_t, 256> all{};
+        for (uint32_t alpha = 1; alpha < all.size(); ++alpha)
+            all[alpha] = (255 << 16) / alpha;
+        return all;
+    }();
+    return factors;
+}
+
 // The software renderer blends only straight alpha. Filtering then mixes in the colour of clear pixels, so those take
 // a neighbour's colour; black would draw a dark fringe around everything in motion.
 void Unpremultiply(Bitmap& bitmap)
 {
     std::vector<uint32_t>& pixels = bitmap.Pixels;
+    const std::array<uint32_t, 256>& factors = StraighteningFactors();
     for (uint32_t& pixel : pixels) {
         const uint32_t alpha = pixel >> 24;
         if (alpha == 0 || alpha == 255)
             continue;
-        const uint32_t factor = (255 << 16) / alpha;
+        const uint32_t factor = factors[alpha];
         const auto straight = [&](int shift) {
             return std::min<uint32_t>(255, ((pixel >> shift & 0xFF) * factor + 0x8000) >> 16) << shift;
         };
