@@ -300,6 +300,11 @@ void DrawFiltered(const Span& span, const Blend& blend)
         const int fixedY = rowY + column * sine;
         const int sourceX = Mirrored ? picture.Width - 1 - (fixedX >> 16) : fixedX >> 16;
         const uint32_t* top = picture.Row(fixedY >> 16) + sourceX;
+        // Four clear pixels mix to a clear one, whatever their colours.
+        if (((top[0] | top[1] | top[picture.Pitch] | top[picture.Pitch + 1]) >> 24) == 0) {
+            Blend::Outside(span.Out[column]);
+            continue;
+        }
         const __m128i above = Widen(top);
         const __m128i below = Widen(top + picture.Pitch);
         __m128i left = _mm_unpacklo_epi64(above, below);

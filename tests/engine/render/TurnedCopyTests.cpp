@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -81,6 +82,9 @@ protected:
             else if (picture && Chance(0.35))
                 pixel |= 0xFF000000;
         }
+        // Most pictures have clear parts as wide as the filter, which are drawn as clear whatever their colours.
+        if (picture && Chance(0.5))
+            std::for_each(pixels.begin(), pixels.begin() + count / 2, [](uint32_t& pixel) { pixel &= 0x00FFFFFF; });
         return pixels;
     }
 
