@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Sketch.h"
+#include "engine/render/TurnedCopy.h"
 
 #include <SDL.h>
 
@@ -177,6 +178,10 @@ void Renderer::Execute(const DrawCommand& command, Vec2 corner)
     const SDL_RendererFlip flip = command.Mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     const SDL_FRect exact{command.Area.X + corner.X, command.Area.Y + corner.Y, command.Area.Width,
                           command.Area.Height};
+    // Turned copies are dear in SDL, which makes surfaces for each; where the pixels are known they are drawn here.
+    if (m_Pixels
+        && DrawTurned(m_Renderer, m_Pixels, {texture, whole, clip, command.Degrees, command.Mirrored}, m_Scratch))
+        return;
     if (m_Software)
         SDL_RenderCopyEx(m_Renderer, texture, nullptr, &whole, command.Degrees, nullptr, flip);
     else

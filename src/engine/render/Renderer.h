@@ -51,6 +51,8 @@ private:
     std::optional<std::vector<DrawCommand>> m_Shown;
     Vec2 m_ShownCorner;
     Kept m_Kept;
+    // Where a turned copy is scaled first.
+    std::vector<uint32_t> m_Scratch;
 };
 
 class Offscreen {
