@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Sketch.h"
+#include "engine/render/SoftwarePainter.h"
 #include "engine/render/TurnedCopy.h"
 
 #include <SDL.h>
@@ -33,6 +34,17 @@ bool HidesAll(const DrawCommand& command, const Rect& screen)
            && command.Area.Intersection(command.Clip) == screen;
 }
 
+// An opaque picture drawn upright and in full is copied over what lies under it.
+bool Blends(const DrawCommand& command)
+{
+    return !(command.Picture->IsOpaque() && command.Tint.A >= 1 && command.Degrees == 0);
+}
+
+SoftwarePainter::Box ToBox(const SDL_Rect& rect)
+{
+    return {rect.x, rect.y, rect.w, rect.h};
+}
+
 DisplayFacts DescribeRenderer(const SDL_RendererInfo& info)
 {
     DisplayFacts facts{
@@ -59,7 +71,7 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* pixels)
         throw std::runtime_error(std::string("Cannot draw: ") + SDL_GetError());
     m_Facts = DescribeRenderer(info);
     m_Software = info.flags & SDL_RENDERER_SOFTWARE;
-    if (!m_Software)
+    if (!m_Software || (m_Pixels && m_Pixels->format->format != SDL_PIXELFORMAT_RGB888))
         m_Pixels = nullptr;
 }
 
@@ -118,6 +130,7 @@ void Renderer::Keep(size_t commands)
 {
     if (!m_Pixels)
         return;
+    SDL_RenderFlush(m_Renderer);
     const std::span pixels(static_cast<const uint32_t*>(m_Pixels->pixels),
                            static_cast<size_t>(m_Pixels->pitch / 4) * m_Pixels->h);
     m_Kept.Pixels.assign(pixels.begin(), pixels.end());
@@ -157,9 +170,11 @@ void Renderer::Execute(const DrawCommand& command, Vec2 corner)
     const SDL_Rect clip = ToSdl(command.Clip, corner);
     if (SDL_RectEmpty(&clip))
         return;
+    const SDL_Rect whole = ToSdl(command.Area, corner);
+    if (m_Pixels && Paint(command, clip, whole))
+        return;
     SDL_RenderSetClipRect(m_Renderer, &clip);
 
-    const SDL_Rect whole = ToSdl(command.Area, corner);
     const Color tint = command.Tint;
     if (!command.Picture) {
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
@@ -169,8 +184,7 @@ void Renderer::Execute(const DrawCommand& command, Vec2 corner)
     }
 
     SDL_Texture* texture = command.Picture->Handle();
-    const bool solid = command.Picture->IsOpaque() && tint.A >= 1 && command.Degrees == 0;
-    SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, Blends(command) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(texture, ToByte(tint.R), ToByte(tint.G), ToByte(tint.B));
     SDL_SetTextureAlphaMod(texture, ToByte(tint.A));
 
@@ -186,6 +200,28 @@ void Renderer::Execute(const DrawCommand& command, Vec2 corner)
         SDL_RenderCopyEx(m_Renderer, texture, nullptr, &whole, command.Degrees, nullptr, flip);
     else
         SDL_RenderCopyExF(m_Renderer, texture, nullptr, &exact, command.Degrees, nullptr, flip);
+}
+
+// Upright copies and fills are drawn into the pixels by our own code, which gives the same bytes in less time.
+bool Renderer::Paint(const DrawCommand& command, const SDL_Rect& clip, const SDL_Rect& whole)
+{
+    // SDL copies without turning only at whole turns, and draws these in this very way.
+    const double angle = command.Degrees;
+    if (command.Mirrored || static_cast<int>(angle / 360) != angle / 360)
+        return false;
+
+    // Whatever SDL still holds back must be in the pixels first.
+    SDL_RenderFlush(m_Renderer);
+    const SoftwarePainter::Target target{static_cast<uint32_t*>(m_Pixels->pixels), m_Pixels->w, m_Pixels->h,
+                                         m_Pixels->pitch / 4};
+    const Color tint = command.Tint;
+    SoftwarePainter::Tint bytes{ToByte(tint.R), ToByte(tint.G), ToByte(tint.B), ToByte(tint.A)};
+    if (!command.Picture) {
+        SoftwarePainter::Fill(target, ToBox(clip), ToBox(whole), bytes);
+        return true;
+    }
+    bytes.Blend = Blends(command);
+    return SoftwarePainter::Copy(target, ToBox(clip), command.Picture->SoftwarePicture(), ToBox(whole), bytes);
 }
 
 Offscreen::Offscreen(Vec2 size)

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+struct SDL_Rect;
 struct SDL_Surface;
 
 namespace Keel {
@@ -39,6 +40,7 @@ private:
 
     void Record();
     void Execute(const DrawCommand& command, Vec2 corner);
+    bool Paint(const DrawCommand& command, const SDL_Rect& clip, const SDL_Rect& whole);
     size_t Resume(size_t first, size_t shared, Vec2 corner);
     void Keep(size_t commands);
 

@@ -73,6 +73,26 @@ Texture::Texture(SDL_Renderer* renderer, Bitmap bitmap, uint64_t id)
     SDL_SetTextureScaleMode(m_Handle, SDL_ScaleModeLinear);
 }
 
+SoftwarePainter::Picture Texture::SoftwarePicture() const
+{
+    if (!m_SoftwarePixels) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(m_Handle, nullptr, &pixels, &pitch) != 0)
+            throw std::runtime_error(std::string("Cannot read a texture: ") + SDL_GetError());
+        SDL_UnlockTexture(m_Handle);
+        m_SoftwarePixels = static_cast<const uint32_t*>(pixels);
+        m_SoftwarePitch = pitch / 4;
+    }
+    return {
+        .Pixels = m_SoftwarePixels,
+        .Width = static_cast<int>(m_Area.Width),
+        .Height = static_cast<int>(m_Area.Height),
+        .Pitch = m_SoftwarePitch,
+        .HasAlpha = !m_Opaque,
+    };
+}
+
 Texture::~Texture()
 {
     SDL_DestroyTexture(m_Handle);

@@ -3,6 +3,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/SoftwarePainter.h"
 
 #include <functional>
 #include <memory>
@@ -25,6 +26,8 @@ public:
     // In pixels, around the centre of the box it was made for.
     const Rect& Area() const { return m_Area; }
     bool IsOpaque() const { return m_Opaque; }
+    // The pixels as a software renderer keeps them, which stay where they are for the texture's life.
+    SoftwarePainter::Picture SoftwarePicture() const;
 
 private:
     friend class TextureCache;
@@ -34,6 +37,8 @@ private:
     Rect m_Area;
     bool m_Opaque;
     uint64_t m_LastUse = 0;
+    mutable const uint32_t* m_SoftwarePixels = nullptr;
+    mutable int m_SoftwarePitch = 0;
 };
 
 class TextureCache {
