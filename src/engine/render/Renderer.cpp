@@ -4,7 +4,6 @@
 #include "engine/render/Graphic.h"
 #include "engine/render/Sketch.h"
 #include "engine/render/SoftwarePainter.h"
-#include "engine/render/TurnedCopy.h"
 
 #include <SDL.h>
 
@@ -73,6 +72,9 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* pixels)
     m_Software = info.flags & SDL_RENDERER_SOFTWARE;
     if (!m_Software || (m_Pixels && m_Pixels->format->format != SDL_PIXELFORMAT_RGB888))
         m_Pixels = nullptr;
+    if (m_Pixels)
+        m_Painter.emplace(SoftwarePainter::Target{static_cast<uint32_t*>(m_Pixels->pixels), m_Pixels->w, m_Pixels->h,
+                                                  m_Pixels->pitch / 4});
 }
 
 bool Renderer::Draw(Vec2 corner)
@@ -171,7 +173,7 @@ void Renderer::Execute(const DrawCommand& command, Vec2 corner)
     if (SDL_RectEmpty(&clip))
         return;
     const SDL_Rect whole = ToSdl(command.Area, corner);
-    if (m_Pixels && Paint(command, clip, whole))
+    if (m_Painter && Paint(command, clip, whole))
         return;
     SDL_RenderSetClipRect(m_Renderer, &clip);
 
@@ -192,36 +194,28 @@ void Renderer::Execute(const DrawCommand& command, Vec2 corner)
     const SDL_RendererFlip flip = command.Mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     const SDL_FRect exact{command.Area.X + corner.X, command.Area.Y + corner.Y, command.Area.Width,
                           command.Area.Height};
-    // Turned copies are dear in SDL, which makes surfaces for each; where the pixels are known they are drawn here.
-    if (m_Pixels
-        && DrawTurned(m_Renderer, m_Pixels, {texture, whole, clip, command.Degrees, command.Mirrored}, m_Scratch))
-        return;
     if (m_Software)
         SDL_RenderCopyEx(m_Renderer, texture, nullptr, &whole, command.Degrees, nullptr, flip);
     else
         SDL_RenderCopyExF(m_Renderer, texture, nullptr, &exact, command.Degrees, nullptr, flip);
 }
 
-// Upright copies and fills are drawn into the pixels by our own code, which gives the same bytes in less time.
+// Where the pixels are known, fills and copies are drawn into them by our own code, which gives the same bytes in far
+// less time than SDL, above all for turned copies, for which SDL makes surfaces each time. False for what it leaves to
+// SDL.
 bool Renderer::Paint(const DrawCommand& command, const SDL_Rect& clip, const SDL_Rect& whole)
 {
-    // SDL copies without turning only at whole turns, and draws these in this very way.
-    const double angle = command.Degrees;
-    if (command.Mirrored || static_cast<int>(angle / 360) != angle / 360)
-        return false;
-
     // Whatever SDL still holds back must be in the pixels first.
     SDL_RenderFlush(m_Renderer);
-    const SoftwarePainter::Target target{static_cast<uint32_t*>(m_Pixels->pixels), m_Pixels->w, m_Pixels->h,
-                                         m_Pixels->pitch / 4};
     const Color tint = command.Tint;
     SoftwarePainter::Tint bytes{ToByte(tint.R), ToByte(tint.G), ToByte(tint.B), ToByte(tint.A)};
     if (!command.Picture) {
-        SoftwarePainter::Fill(target, ToBox(clip), ToBox(whole), bytes);
+        m_Painter->Fill(ToBox(clip), ToBox(whole), bytes);
         return true;
     }
     bytes.Blend = Blends(command);
-    return SoftwarePainter::Copy(target, ToBox(clip), command.Picture->SoftwarePicture(), ToBox(whole), bytes);
+    return m_Painter->Copy(ToBox(clip), command.Picture->SoftwarePicture(), ToBox(whole), bytes, command.Degrees,
+                           command.Mirrored);
 }
 
 Offscreen::Offscreen(Vec2 size)

@@ -4,9 +4,11 @@
 
 #include "engine/render/DisplayFacts.h"
 #include "engine/render/Painter.h"
+#include "engine/render/SoftwarePainter.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct SDL_Rect;
@@ -53,8 +55,8 @@ private:
     std::optional<std::vector<DrawCommand>> m_Shown;
     Vec2 m_ShownCorner;
     Kept m_Kept;
-    // Where a turned copy is scaled first.
-    std::vector<uint32_t> m_Scratch;
+    // Draws into the pixels, where they are known.
+    std::optional<SoftwarePainter> m_Painter;
 };
 
 class Offscreen {

@@ -1,4 +1,4 @@
-#include "engine/render/TurnedCopy.h"
+#include "engine/render/SoftwarePainter.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -39,6 +39,22 @@ struct Canvas {
             std::memcpy(Row(y), pixels.data() + y * kWidth, kWidth * 4);
     }
 
+    SoftwarePainter::Target Painted() const
+    {
+        return {static_cast<uint32_t*>(Pixels->pixels), Pixels->w, Pixels->h, Pixels->pitch / 4};
+    }
+
+    // The texture's own pixels, as the software renderer keeps them.
+    static SoftwarePainter::Picture Read(SDL_Texture* picture, bool hasAlpha)
+    {
+        void* pixels = nullptr;
+        int pitch = 0, width = 0, height = 0;
+        SDL_LockTexture(picture, nullptr, &pixels, &pitch);
+        SDL_UnlockTexture(picture);
+        SDL_QueryTexture(picture, nullptr, nullptr, &width, &height);
+        return {static_cast<const uint32_t*>(pixels), width, height, pitch / 4, hasAlpha};
+    }
+
     uint32_t* Row(int y) { return static_cast<uint32_t*>(Pixels->pixels) + y * Pixels->pitch / 4; }
 
     bool SameAs(Canvas& other)
@@ -58,6 +74,11 @@ struct Case {
     bool Mirrored;
     SDL_Color Tint;
 };
+
+SoftwarePainter::Box ToBox(const SDL_Rect& rect)
+{
+    return {rect.x, rect.y, rect.w, rect.h};
+}
 
 std::ostream& operator<<(std::ostream& out, const Case& c)
 {
@@ -117,7 +138,7 @@ protected:
         return c;
     }
 
-    // Draws the case with SDL on one canvas and with DrawTurned on the other, from the same screen.
+    // Draws the case with SDL on one canvas and with the painter on the other, from the same screen.
     void Draw(const Case& c, const std::vector<uint32_t>& pixels, Uint32 format, bool expectOurs)
     {
         const std::vector<uint32_t> screen = Noise(kWidth * kHeight, false);
@@ -129,8 +150,9 @@ protected:
             SDL_SetTextureAlphaMod(picture.get(), c.Tint.a);
             SDL_RenderSetClipRect(canvas->Renderer.get(), &c.Clip);
             if (canvas == &m_Ours) {
-                EXPECT_EQ(DrawTurned(canvas->Renderer.get(), canvas->Pixels.get(),
-                                     {picture.get(), c.Area, c.Clip, c.Degrees, c.Mirrored}, m_Scratch),
+                SoftwarePainter painter(canvas->Painted());
+                EXPECT_EQ(painter.Copy(ToBox(c.Clip), canvas->Read(picture.get(), format == SDL_PIXELFORMAT_ARGB8888),
+                                       ToBox(c.Area), {c.Tint.r, c.Tint.g, c.Tint.b, c.Tint.a}, c.Degrees, c.Mirrored),
                           expectOurs)
                     << c;
                 if (!expectOurs) {
@@ -152,7 +174,6 @@ protected:
 
     std::mt19937 m_Random{20240611};
     Canvas m_Sdl, m_Ours, m_Plain;
-    std::vector<uint32_t> m_Scratch;
 };
 
 TEST_F(TurnedCopyTest, GivesSdlsBytesForEveryTurnScaleClipAndTint)
@@ -170,10 +191,11 @@ TEST_F(TurnedCopyTest, LeavesToSdlWhatItDoesNotKnow)
     Case c{12, 9, {5, 6, 12, 9}, {0, 0, kWidth, kHeight}, 30, false, {255, 255, 255, 255}};
     // An opaque picture, which SDL converts before turning.
     Draw(c, pixels, SDL_PIXELFORMAT_RGB888, false);
-    // A plain copy, which SDL does not turn at all.
+    // A plain copy, which SDL does not turn at all, is drawn upright, as SDL does.
     for (const double degrees : {0.0, 360.0, -720.0}) {
         c.Degrees = degrees;
-        Draw(c, pixels, SDL_PIXELFORMAT_ARGB8888, false);
+        Draw(c, pixels, SDL_PIXELFORMAT_ARGB8888, true);
+        EXPECT_TRUE(m_Ours.SameAs(m_Sdl)) << c;
     }
     // A picture one pixel across, which SDL would scale from beyond its edge.
     c = {1, 9, {5, 6, 3, 9}, {0, 0, kWidth, kHeight}, 30, false, {255, 255, 255, 255}};

@@ -183,6 +183,7 @@ TEST_F(SoftwarePainting, GivesSdlsBytes)
         for (Side* side : {&sdl, &ours})
             SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, background.data(), width * 4,
                               SDL_PIXELFORMAT_RGB888, side->Pixels->pixels, side->Pixels->pitch);
+        SoftwarePainter painter(ours.Painted());
 
         std::vector<Picture> pictures;
         std::vector<Handle> theirs;
@@ -202,7 +203,7 @@ TEST_F(SoftwarePainting, GivesSdlsBytes)
                 const SoftwarePainter::Box area = Rect(width, height);
                 const SoftwarePainter::Tint color{Channel(), Channel(), Channel(), Channel()};
                 SdlFill(sdl.Renderer.get(), clip, area, color);
-                SoftwarePainter::Fill(ours.Painted(), clip, area, color);
+                painter.Fill(clip, area, color);
             } else {
                 const auto which = static_cast<size_t>(Between(0, 2));
                 Picture& picture = pictures[which];
@@ -219,7 +220,7 @@ TEST_F(SoftwarePainting, GivesSdlsBytes)
                 const SoftwarePainter::Tint tint = Tint(picture.HasAlpha || !OneIn(3));
                 ++copies;
                 SdlCopy(sdl.Renderer.get(), theirs[which].get(), clip, area, tint);
-                if (!SoftwarePainter::Copy(ours.Painted(), clip, pixels, area, tint)) {
+                if (!painter.Copy(clip, pixels, area, tint)) {
                     ++left;
                     SdlCopy(ours.Renderer.get(), picture.Texture.get(), clip, area, tint);
                 }
