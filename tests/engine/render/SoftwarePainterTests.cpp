@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <vector>
@@ -12,20 +13,38 @@
 namespace Keel {
 namespace {
 
+using Box = SoftwarePainter::Box;
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 using Target = std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)>;
 using Handle = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
 
-// The same picture on two software renderers: one drawn by SDL alone, one by the painter, which leaves SDL only what
-// it says it leaves.
-struct Side {
+// A software renderer on pixels of its own, as the renderer of pictures and measurements has. The same picture is
+// drawn on two: one by SDL alone, one by the painter, which leaves SDL only what it says it leaves.
+struct Canvas {
     Surface Pixels;
     Target Renderer;
 
-    explicit Side(int width, int height)
+    Canvas(int width, int height)
         : Pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888), SDL_FreeSurface)
         , Renderer(SDL_CreateSoftwareRenderer(Pixels.get()), SDL_DestroyRenderer)
     {
+    }
+
+    // A texture as the game makes them: streaming and filtered linearly.
+    Handle Make(const std::vector<uint32_t>& pixels, int width, int height, bool alpha) const
+    {
+        Handle texture(SDL_CreateTexture(Renderer.get(), alpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888,
+                                         SDL_TEXTUREACCESS_STREAMING, width, height),
+                       SDL_DestroyTexture);
+        SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), width * 4);
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        return texture;
+    }
+
+    void Fill(const std::vector<uint32_t>& pixels) const
+    {
+        SDL_ConvertPixels(Pixels->w, Pixels->h, SDL_PIXELFORMAT_RGB888, pixels.data(), Pixels->w * 4,
+                          SDL_PIXELFORMAT_RGB888, Pixels->pixels, Pixels->pitch);
     }
 
     std::vector<uint32_t> Bytes() const
@@ -45,27 +64,38 @@ struct Side {
     }
 };
 
-struct Picture {
-    Handle Texture;
-    bool HasAlpha;
-};
+// The texture's own pixels, as the software renderer keeps them.
+SoftwarePainter::Picture Read(SDL_Texture* texture, bool hasAlpha)
+{
+    void* pixels = nullptr;
+    int pitch = 0;
+    int width = 0;
+    int height = 0;
+    SDL_LockTexture(texture, nullptr, &pixels, &pitch);
+    SDL_UnlockTexture(texture);
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    return {static_cast<const uint32_t*>(pixels), width, height, pitch / 4, hasAlpha};
+}
 
 // Where the two pictures first differ, for a message that shows it.
-std::string FirstDifference(const std::vector<uint32_t>& expected, const std::vector<uint32_t>& actual, int width)
+std::string FirstDifference(const Canvas& expected, const Canvas& actual)
 {
-    for (size_t i = 0; i < expected.size(); ++i) {
-        if (expected[i] != actual[i])
-            return fmt::format("at {},{}: {:08X} rather than {:08X}", i % width, i / width, actual[i], expected[i]);
+    const std::vector<uint32_t> theirs = expected.Bytes();
+    const std::vector<uint32_t> ours = actual.Bytes();
+    const int width = expected.Pixels->w;
+    for (size_t i = 0; i < theirs.size(); ++i) {
+        if (theirs[i] != ours[i])
+            return fmt::format("at {},{}: {:08X} rather than {:08X}", i % width, i / width, ours[i], theirs[i]);
     }
     return "";
 }
 
-SDL_Rect ToSdl(const SoftwarePainter::Box& box)
+SDL_Rect ToSdl(const Box& box)
 {
     return {box.X, box.Y, box.Width, box.Height};
 }
 
-void SdlFill(SDL_Renderer* renderer, SoftwarePainter::Box clip, SoftwarePainter::Box area, SoftwarePainter::Tint color)
+void SdlFill(SDL_Renderer* renderer, Box clip, Box area, SoftwarePainter::Tint color)
 {
     const SDL_Rect sdlClip = ToSdl(clip);
     const SDL_Rect sdlArea = ToSdl(area);
@@ -76,8 +106,8 @@ void SdlFill(SDL_Renderer* renderer, SoftwarePainter::Box clip, SoftwarePainter:
     SDL_RenderFlush(renderer);
 }
 
-void SdlCopy(SDL_Renderer* renderer, SDL_Texture* texture, SoftwarePainter::Box clip, SoftwarePainter::Box area,
-             SoftwarePainter::Tint tint)
+void SdlCopy(SDL_Renderer* renderer, SDL_Texture* texture, Box clip, Box area, SoftwarePainter::Tint tint,
+             double degrees = 0, bool mirrored = false)
 {
     const SDL_Rect sdlClip = ToSdl(clip);
     const SDL_Rect sdlArea = ToSdl(area);
@@ -85,9 +115,15 @@ void SdlCopy(SDL_Renderer* renderer, SDL_Texture* texture, SoftwarePainter::Box 
     SDL_SetTextureBlendMode(texture, tint.Blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(texture, tint.R, tint.G, tint.B);
     SDL_SetTextureAlphaMod(texture, tint.A);
-    SDL_RenderCopyEx(renderer, texture, nullptr, &sdlArea, 0, nullptr, SDL_FLIP_NONE);
+    SDL_RenderCopyEx(renderer, texture, nullptr, &sdlArea, degrees, nullptr,
+                     mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     SDL_RenderFlush(renderer);
 }
+
+struct Picture {
+    Handle Texture;
+    bool HasAlpha;
+};
 
 class SoftwarePainting : public testing::Test {
 protected:
@@ -112,7 +148,7 @@ protected:
         return (alpha ? uint32_t{Channel()} : 0xFFu) << 24 | colour;
     }
 
-    SoftwarePainter::Box Rect(int width, int height)
+    Box Rect(int width, int height)
     {
         const int w = Between(0, width + 8);
         const int h = Between(0, height + 8);
@@ -127,9 +163,8 @@ protected:
                 OneIn(2) ? uint8_t{255} : Channel(), blend};
     }
 
-    Picture MakePicture(Side& sdl, Side& ours, int width, int height, bool alpha, Handle& theirs)
+    Picture MakePicture(const Canvas& sdl, const Canvas& ours, int width, int height, bool alpha, Handle& theirs)
     {
-        const Uint32 format = alpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
         std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
         for (uint32_t& pixel : pixels)
             pixel = Pixel(alpha);
@@ -138,27 +173,8 @@ protected:
             if (OneIn(2))
                 pixels[i] = pixels[i - 1];
         }
-        const auto make = [&](SDL_Renderer* renderer) {
-            Handle texture(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height),
-                           SDL_DestroyTexture);
-            SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), width * 4);
-            SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-            return texture;
-        };
-        theirs = make(sdl.Renderer.get());
-        return {make(ours.Renderer.get()), alpha};
-    }
-
-    static SoftwarePainter::Picture Read(Picture& picture)
-    {
-        void* pixels = nullptr;
-        int pitch = 0;
-        int width = 0;
-        int height = 0;
-        SDL_LockTexture(picture.Texture.get(), nullptr, &pixels, &pitch);
-        SDL_UnlockTexture(picture.Texture.get());
-        SDL_QueryTexture(picture.Texture.get(), nullptr, nullptr, &width, &height);
-        return {static_cast<const uint32_t*>(pixels), width, height, pitch / 4, picture.HasAlpha};
+        theirs = sdl.Make(pixels, width, height, alpha);
+        return {ours.Make(pixels, width, height, alpha), alpha};
     }
 
     std::mt19937 m_Random{20260314};
@@ -172,17 +188,16 @@ TEST_F(SoftwarePainting, GivesSdlsBytes)
     for (int scene = 0; scene < 300; ++scene) {
         const int width = OneIn(4) ? Between(200, 320) : Between(1, 48);
         const int height = OneIn(4) ? Between(200, 320) : Between(1, 48);
-        Side sdl(width, height);
-        Side ours(width, height);
+        Canvas sdl(width, height);
+        Canvas ours(width, height);
         const std::vector<uint32_t> background = [&] {
             std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
             for (uint32_t& pixel : pixels)
                 pixel = static_cast<uint32_t>(m_Random());
             return pixels;
         }();
-        for (Side* side : {&sdl, &ours})
-            SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, background.data(), width * 4,
-                              SDL_PIXELFORMAT_RGB888, side->Pixels->pixels, side->Pixels->pitch);
+        sdl.Fill(background);
+        ours.Fill(background);
         SoftwarePainter painter(ours.Painted());
 
         std::vector<Picture> pictures;
@@ -194,21 +209,20 @@ TEST_F(SoftwarePainting, GivesSdlsBytes)
         }
 
         for (int command = 0; command < 12; ++command) {
-            const SoftwarePainter::Box clip =
-                OneIn(4) ? SoftwarePainter::Box{0, 0, width, height} : Rect(width, height);
+            const Box clip = OneIn(4) ? Box{0, 0, width, height} : Rect(width, height);
             SCOPED_TRACE(testing::Message()
                          << "scene " << scene << ", command " << command << " on " << width << "x" << height
                          << ", clip " << clip.X << "," << clip.Y << " " << clip.Width << "x" << clip.Height);
             if (OneIn(4)) {
-                const SoftwarePainter::Box area = Rect(width, height);
+                const Box area = Rect(width, height);
                 const SoftwarePainter::Tint color{Channel(), Channel(), Channel(), Channel()};
                 SdlFill(sdl.Renderer.get(), clip, area, color);
                 painter.Fill(clip, area, color);
             } else {
                 const auto which = static_cast<size_t>(Between(0, 2));
                 Picture& picture = pictures[which];
-                const SoftwarePainter::Picture pixels = Read(picture);
-                SoftwarePainter::Box area = Rect(width, height);
+                const SoftwarePainter::Picture pixels = Read(picture.Texture.get(), picture.HasAlpha);
+                Box area = Rect(width, height);
                 if (OneIn(2)) {
                     area.Width = pixels.Width;
                     area.Height = pixels.Height;
@@ -229,14 +243,136 @@ TEST_F(SoftwarePainting, GivesSdlsBytes)
                                                 << (picture.HasAlpha ? " with alpha" : " opaque") << ", tint "
                                                 << int{tint.R} << " " << int{tint.G} << " " << int{tint.B} << " "
                                                 << int{tint.A} << (tint.Blend ? " blended" : ""));
-                ASSERT_EQ(FirstDifference(sdl.Bytes(), ours.Bytes(), width), "");
+                ASSERT_EQ(FirstDifference(sdl, ours), "");
                 continue;
             }
-            ASSERT_EQ(FirstDifference(sdl.Bytes(), ours.Bytes(), width), "");
+            ASSERT_EQ(FirstDifference(sdl, ours), "");
         }
     }
     // The painter leaves SDL only the blend of an opaque picture at full alpha, which the game hardly ever asks for.
     EXPECT_LT(left * 5, copies);
+}
+
+// Turned and mirrored copies, on one screen whose every byte differs.
+constexpr int kWidth = 97;
+constexpr int kHeight = 71;
+
+struct Case {
+    int Width, Height;
+    Box Area, Clip;
+    double Degrees;
+    bool Mirrored;
+    SoftwarePainter::Tint Tint;
+};
+
+std::ostream& operator<<(std::ostream& out, const Case& c)
+{
+    return out << "picture " << c.Width << "x" << c.Height << " to " << c.Area.X << "," << c.Area.Y << " "
+               << c.Area.Width << "x" << c.Area.Height << " clip " << c.Clip.X << "," << c.Clip.Y << " " << c.Clip.Width
+               << "x" << c.Clip.Height << " degrees " << c.Degrees << (c.Mirrored ? " mirrored" : "") << " tint "
+               << int{c.Tint.R} << " " << int{c.Tint.G} << " " << int{c.Tint.B} << " " << int{c.Tint.A};
+}
+
+class TurnedPainting : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_Sdl.Pixels && m_Sdl.Renderer && m_Ours.Pixels && m_Ours.Renderer); }
+
+    // Pictures with clear, opaque and half-clear pixels, and screens whose every byte differs.
+    std::vector<uint32_t> Noise(int count, bool picture)
+    {
+        std::vector<uint32_t> pixels(static_cast<size_t>(count));
+        for (uint32_t& pixel : pixels) {
+            pixel = m_Random();
+            if (picture && Chance(0.25))
+                pixel &= 0x00FFFFFF;
+            else if (picture && Chance(0.35))
+                pixel |= 0xFF000000;
+        }
+        // Most pictures have clear parts as wide as the filter, which are drawn as clear whatever their colours.
+        if (picture && Chance(0.5))
+            std::for_each(pixels.begin(), pixels.begin() + count / 2, [](uint32_t& pixel) { pixel &= 0x00FFFFFF; });
+        return pixels;
+    }
+
+    bool Chance(double p) { return std::bernoulli_distribution(p)(m_Random); }
+    int Between(int low, int high) { return std::uniform_int_distribution(low, high)(m_Random); }
+
+    Case RandomCase()
+    {
+        Case c{};
+        c.Width = Between(2, 40);
+        c.Height = Between(2, 40);
+        const bool scaled = Chance(0.6);
+        c.Area = {Between(-40, kWidth + 5), Between(-40, kHeight + 5), scaled ? Between(1, 70) : c.Width,
+                  scaled ? Between(1, 70) : c.Height};
+        c.Clip = Chance(0.3) ? Box{0, 0, kWidth, kHeight}
+                             : Box{Between(-20, kWidth), Between(-20, kHeight), Between(1, 120), Between(1, 100)};
+        // What the game hands over is a float, and right angles and their neighbours take paths of their own.
+        const double quarter = 90.0 * Between(-4, 4);
+        switch (Between(0, 3)) {
+        case 0: c.Degrees = quarter; break;
+        case 1: c.Degrees = quarter + std::uniform_real_distribution(-0.01, 0.01)(m_Random); break;
+        default: c.Degrees = std::uniform_real_distribution(-400.0, 400.0)(m_Random);
+        }
+        c.Degrees = static_cast<float>(c.Degrees);
+        c.Mirrored = Chance(0.3);
+        if (!c.Mirrored && static_cast<int>(c.Degrees / 360) == c.Degrees / 360)
+            c.Degrees += 1;
+        const auto channel = [this] { return static_cast<uint8_t>(Chance(0.5) ? 255 : Between(0, 255)); };
+        c.Tint =
+            Chance(0.4) ? SoftwarePainter::Tint{} : SoftwarePainter::Tint{channel(), channel(), channel(), channel()};
+        return c;
+    }
+
+    // Draws the case with SDL on one canvas and with the painter on the other, from the same screen.
+    void Draw(const Case& c, const std::vector<uint32_t>& pixels, bool alpha, bool expectOurs)
+    {
+        const std::vector<uint32_t> screen = Noise(kWidth * kHeight, false);
+        m_Sdl.Fill(screen);
+        m_Ours.Fill(screen);
+        const Handle theirs = m_Sdl.Make(pixels, c.Width, c.Height, alpha);
+        SdlCopy(m_Sdl.Renderer.get(), theirs.get(), c.Clip, c.Area, c.Tint, c.Degrees, c.Mirrored);
+        const Handle ours = m_Ours.Make(pixels, c.Width, c.Height, alpha);
+        EXPECT_EQ(m_Painter.Copy(c.Clip, Read(ours.get(), alpha), c.Area, c.Tint, c.Degrees, c.Mirrored), expectOurs)
+            << c;
+        if (!expectOurs) {
+            m_Plain.Fill(screen);
+            EXPECT_EQ(FirstDifference(m_Plain, m_Ours), "") << c;
+        }
+    }
+
+    std::mt19937 m_Random{20240611};
+    Canvas m_Sdl{kWidth, kHeight};
+    Canvas m_Ours{kWidth, kHeight};
+    Canvas m_Plain{kWidth, kHeight};
+    // One painter for all cases, as the renderer keeps one.
+    SoftwarePainter m_Painter{m_Ours.Painted()};
+};
+
+TEST_F(TurnedPainting, GivesSdlsBytesForEveryTurnScaleClipAndTint)
+{
+    for (int i = 0; i < 4000; ++i) {
+        const Case c = RandomCase();
+        Draw(c, Noise(c.Width * c.Height, true), true, true);
+        ASSERT_EQ(FirstDifference(m_Sdl, m_Ours), "") << "case " << i << ": " << c;
+    }
+}
+
+TEST_F(TurnedPainting, LeavesToSdlWhatItDoesNotKnow)
+{
+    const std::vector<uint32_t> pixels = Noise(12 * 9, true);
+    Case c{12, 9, {5, 6, 12, 9}, {0, 0, kWidth, kHeight}, 30, false, {}};
+    // An opaque picture, which SDL converts before turning.
+    Draw(c, pixels, false, false);
+    // A plain copy, which SDL does not turn at all, is drawn upright, as SDL does.
+    for (const double degrees : {0.0, 360.0, -720.0}) {
+        c.Degrees = degrees;
+        Draw(c, pixels, true, true);
+        EXPECT_EQ(FirstDifference(m_Sdl, m_Ours), "") << c;
+    }
+    // A picture one pixel across, which SDL would scale from beyond its edge.
+    c = {1, 9, {5, 6, 3, 9}, {0, 0, kWidth, kHeight}, 30, false, {}};
+    Draw(c, Noise(9, true), true, false);
 }
 
 } // namespace
