@@ -33,7 +33,8 @@ Workers::~Workers()
         thread.join();
 }
 
-void Workers::RunAll(const std::vector<Lane>& lanes, const std::function<void(size_t)>& job)
+void Workers::RunAll(const std::vector<Lane>& lanes, const std::function<void(size_t)>& job,
+                     const std::function<void()>& meanwhile)
 {
     if (m_Threads.empty() || lanes.size() < 2) {
         for (const Lane& lane : lanes) {
@@ -51,7 +52,13 @@ void Workers::RunAll(const std::vector<Lane>& lanes, const std::function<void(si
     ++m_Batch;
     m_Wake.notify_all();
     Work(lock);
-    m_Done.wait(lock, [this] { return m_Running == 0; });
+    while (m_Running > 0) {
+        const size_t finished = m_Finished;
+        lock.unlock();
+        meanwhile();
+        lock.lock();
+        m_Done.wait(lock, [&] { return m_Running == 0 || m_Finished != finished; });
+    }
     m_Job = nullptr;
     m_Lanes = nullptr;
 }
@@ -75,8 +82,12 @@ void Workers::Work(std::unique_lock<std::mutex>& lock)
     while (m_Next < m_Lanes->size()) {
         const Lane& lane = (*m_Lanes)[m_Next++];
         lock.unlock();
-        for (const size_t index : lane)
+        for (const size_t index : lane) {
             (*m_Job)(index);
+            const std::lock_guard finished(m_Lock);
+            ++m_Finished;
+            m_Done.notify_all();
+        }
         lock.lock();
     }
     if (--m_Running == 0)

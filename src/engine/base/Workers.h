@@ -25,8 +25,11 @@ public:
     Workers& operator=(const Workers&) = delete;
 
     // Runs the lanes side by side, each on whichever thread is free, the caller's among them, and returns when every
-    // job has returned. A job must not throw.
-    void RunAll(const std::vector<Lane>& lanes, const std::function<void(size_t)>& job);
+    // job has returned. A job must not throw. While the caller waits for the others, it calls `meanwhile` each time
+    // a job is done, so that it can take up what is ready.
+    void RunAll(
+        const std::vector<Lane>& lanes, const std::function<void(size_t)>& job,
+        const std::function<void()>& meanwhile = [] {});
 
 private:
     void Serve();
@@ -42,6 +45,7 @@ private:
     const std::vector<Lane>* m_Lanes = nullptr;
     size_t m_Next = 0;
     size_t m_Running = 0;
+    size_t m_Finished = 0;
     uint64_t m_Batch = 0;
     bool m_Stopping = false;
 };

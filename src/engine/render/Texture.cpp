@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <map>
 #include <stdexcept>
 
@@ -62,14 +63,15 @@ size_t PixelsOf(const Texture& texture)
     return static_cast<size_t>(texture.Area().Width * texture.Area().Height);
 }
 
-// What a worker makes of a picture, ready to be copied into a texture.
-struct Prepared {
+} // namespace
+
+struct TextureCache::Prepared {
     Bitmap Picture;
     bool Opaque = false;
     std::exception_ptr Error;
 };
 
-Prepared Prepare(const std::function<Bitmap()>& rasterise)
+TextureCache::Prepared TextureCache::Prepare(const std::function<Bitmap()>& rasterise)
 {
     Prepared prepared;
     try {
@@ -83,8 +85,6 @@ Prepared Prepare(const std::function<Bitmap()>& rasterise)
     }
     return prepared;
 }
-
-} // namespace
 
 Texture::~Texture()
 {
@@ -104,7 +104,6 @@ Texture& TextureCache::Get(const std::string& key, std::function<Bitmap()> raste
 
 std::vector<std::exception_ptr> TextureCache::Settle()
 {
-    std::vector<Prepared> prepared(m_Pending.size());
     std::vector<Workers::Lane> lanes;
     std::map<std::string, size_t> groups;
     for (size_t job = 0; job < m_Pending.size(); ++job) {
@@ -116,35 +115,50 @@ std::vector<std::exception_ptr> TextureCache::Settle()
         }
         lanes[lane->second].push_back(job);
     }
-    Workers::Shared().RunAll(lanes, [&](size_t job) { prepared[job] = Prepare(m_Pending[job].Rasterise); });
 
+    // The main thread makes the textures of those that are ready, in order, while it waits for the rest.
+    std::vector<Prepared> prepared(m_Pending.size());
+    const std::unique_ptr<std::atomic<bool>[]> done(new std::atomic<bool>[m_Pending.size()] {});
     std::vector<std::exception_ptr> errors;
-    for (size_t job = 0; job < m_Pending.size(); ++job) {
-        Texture& texture = *m_Pending[job].Picture;
-        if (prepared[job].Error) {
-            errors.push_back(prepared[job].Error);
-            m_Textures.erase(m_Pending[job].Key);
-            continue;
+    size_t made = 0;
+    const auto makeReady = [&] {
+        for (; made < m_Pending.size() && done[made].load(std::memory_order_acquire); ++made) {
+            if (std::exception_ptr error = Install(m_Pending[made], std::move(prepared[made]))) {
+                errors.push_back(std::move(error));
+                m_Textures.erase(m_Pending[made].Key);
+            }
         }
-        const Bitmap& bitmap = prepared[job].Picture;
-        texture.m_Area = {bitmap.Corner.X, bitmap.Corner.Y, static_cast<float>(bitmap.Width),
-                          static_cast<float>(bitmap.Height)};
-        texture.m_Opaque = prepared[job].Opaque;
-        texture.m_Handle =
-            SDL_CreateTexture(m_Renderer, texture.m_Opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-                              SDL_TEXTUREACCESS_STREAMING, bitmap.Width, bitmap.Height);
-        if (!texture.m_Handle) {
-            errors.push_back(
-                std::make_exception_ptr(std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError())));
-            m_Textures.erase(m_Pending[job].Key);
-            continue;
-        }
-        SDL_UpdateTexture(texture.m_Handle, nullptr, bitmap.Pixels.data(), bitmap.Width * 4);
-        SDL_SetTextureScaleMode(texture.m_Handle, SDL_ScaleModeLinear);
-        m_Pixels += PixelsOf(texture);
-    }
+    };
+    Workers::Shared().RunAll(
+        lanes,
+        [&](size_t job) {
+            prepared[job] = Prepare(m_Pending[job].Rasterise);
+            done[job].store(true, std::memory_order_release);
+        },
+        makeReady);
+    makeReady();
     m_Pending.clear();
     return errors;
+}
+
+std::exception_ptr TextureCache::Install(const Pending& pending, Prepared prepared)
+{
+    if (prepared.Error)
+        return prepared.Error;
+    Texture& texture = *pending.Picture;
+    const Bitmap& bitmap = prepared.Picture;
+    texture.m_Area = {bitmap.Corner.X, bitmap.Corner.Y, static_cast<float>(bitmap.Width),
+                      static_cast<float>(bitmap.Height)};
+    texture.m_Opaque = prepared.Opaque;
+    texture.m_Handle =
+        SDL_CreateTexture(m_Renderer, texture.m_Opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                          SDL_TEXTUREACCESS_STREAMING, bitmap.Width, bitmap.Height);
+    if (!texture.m_Handle)
+        return std::make_exception_ptr(std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError()));
+    SDL_UpdateTexture(texture.m_Handle, nullptr, bitmap.Pixels.data(), bitmap.Width * 4);
+    SDL_SetTextureScaleMode(texture.m_Handle, SDL_ScaleModeLinear);
+    m_Pixels += PixelsOf(texture);
+    return nullptr;
 }
 
 void TextureCache::EndFrame(size_t pixelBudget)

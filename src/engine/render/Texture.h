@@ -70,12 +70,19 @@ public:
     void Clear();
 
 private:
+    // What a worker makes of a picture, ready to be copied into a texture.
+    struct Prepared;
+
     struct Pending {
         std::string Key;
         Texture* Picture;
         std::function<Bitmap()> Rasterise;
         RasterLane Lane;
     };
+
+    static Prepared Prepare(const std::function<Bitmap()>& rasterise);
+    // Makes the texture of a picture that is ready, or answers why it cannot.
+    std::exception_ptr Install(const Pending& pending, Prepared prepared);
 
     SDL_Renderer* m_Renderer;
     std::unordered_map<std::string, std::unique_ptr<Texture>> m_Textures;
