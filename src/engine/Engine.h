@@ -61,9 +61,11 @@ public:
     Random& GetRandom() { return m_Random; }
 
     // Class-wide state: the engine's one T, made on first use. Slots die after the scenes, the youngest first.
+    // Rasterisers on worker threads reach theirs here too, so finding and making one takes a lock.
     template <class T>
     T& Slot()
     {
+        const std::lock_guard lock(m_SlotsLock);
         if (void* found = m_Slots.Find(typeid(T)))
             return *static_cast<T*>(found);
         return m_Slots.Add(std::make_shared<T>());
@@ -169,6 +171,7 @@ private:
     EngineConfig m_Config;
     Random m_Random;
     TypeMap m_Services;
+    std::recursive_mutex m_SlotsLock;
     TypeMap m_Slots;
     std::unique_ptr<ComponentRegistry> m_Components;
     std::unique_ptr<Assets> m_Assets;

@@ -262,5 +262,72 @@ TEST_F(Widgets, AFrameDrawnOnTheLastLooksLikeOneDrawnAfresh)
     EXPECT_TRUE(resumed == play(true));
 }
 
+// A frame's new pictures are rasterised side by side on several threads. Whatever the threads' timing, the frame must
+// look as it does when each picture is made alone, one frame after another, on the main thread.
+TEST_F(Widgets, PicturesMadeSideBySideLookAsIfMadeOneByOne)
+{
+    Offscreen screen(m_Engine->ScreenSize());
+    const auto spawn = [this] {
+        return &Spawn(R"(<Canvas layout="grid" columns="4">
+            <Panel size="250 160" radius="30" fill="#FFF8EA #E8DCC0" shadow="24 #00000080" border="4 #806040" lip="8 #604020" sheen="0.4"/>
+            <Image sprite="themes/fronts/bold#AS" size="120 170"/><Image sprite="themes/fronts/bold#QC" size="120 170"/>
+            <Image sprite="themes/fronts/bold#KD" size="120 170"/><Image sprite="themes/fronts/bold#9S" size="120 170"/>
+            <Image sprite="themes/backgrounds/bg_2" fit="cover" radius="20" size="200 300"/>
+            <Image sprite="ui/art/coin" size="150 150"/><Image sprite="ui/art/coin" size="150 150"/>
+            <Label text="ชนะเกมนี้ให้ได้ภายในสามนาที" font="Lato, Noto Sans Thai" font-size="44" wrap="true" size="250 150" outline="4 #203040" drop="5 #00000080"/>
+            <Label text="खेल जीतें, 한국어 &lt;b&gt;bold&lt;/b&gt;" font="Lato, Noto Sans Devanagari, NanumSquareRound" font-size="40" size="250 120" ink="#FFE0A0"/>
+            <Label text="A long line of plain words that has to wrap and then shrink to fit" wrap="true" font-size="50" size="250 120"/>
+            <Panel size="250 60" radius="30" fill="#2E7D32" amount="0.4"/>
+            <repeat for="n" in="1..12"><Label text="ไทย {n} ชนะ {n}{n} ครั้ง" font="Lato, Noto Sans Thai" font-size="40" size="250 60"/></repeat>
+            </Canvas>)");
+    };
+    const auto picture = [&] {
+        std::vector<Color> pixels;
+        for (float y = 0.5f; y < m_Engine->ScreenSize().Y; ++y)
+            for (float x = 0.5f; x < m_Engine->ScreenSize().X; ++x)
+                pixels.push_back(screen.PixelAt({x, y}));
+        return pixels;
+    };
+
+    SceneObject* root = spawn();
+    std::vector<SceneObject*> parts;
+    for (const Ref<SceneObject>& child : root->Children())
+        parts.push_back(child.Get());
+    for (SceneObject* part : parts)
+        part->SetActive(false);
+    RunFrames();
+    // Inactive objects take no room, so each one stays in place only once all of them are shown.
+    for (SceneObject* part : parts) {
+        part->SetActive(true);
+        RunFrames();
+        screen.Draw();
+    }
+    const std::vector<Color> oneByOne = picture();
+
+    for (int run = 0; run < 3; ++run) {
+        root->Destroy();
+        screen.GetRenderer().ForgetTextures();
+        RunFrames();
+        root = spawn();
+        RunFrames();
+        screen.Draw();
+        EXPECT_TRUE(picture() == oneByOne) << "run " << run;
+    }
+}
+
+TEST_F(Widgets, APictureThatCannotBeMadeFailsAloneAndTheRestOfTheFrameIsDrawn)
+{
+    Offscreen screen(m_Engine->ScreenSize());
+    Spawn(R"(<Canvas><Panel fill="#0000FF"/><Image sprite="ui/art/nowhere" size="100 100"/>
+        <Image sprite="ui/art/coin" size="100 100" pos="200 0"/><Panel fill="#FF0000" size="50 50" radius="10" pos="0 300"/>
+        </Canvas>)");
+    screen.Draw();
+    EXPECT_THAT(m_Engine->Failure(), testing::Optional(testing::HasSubstr("ui/art/nowhere.svg")));
+    EXPECT_EQ(screen.PixelAt(kCentre), (Color{0, 0, 1}));
+    EXPECT_EQ(screen.PixelAt(kCentre + Vec2{0, 150}), (Color{1, 0, 0}));
+    EXPECT_EQ(screen.GetRenderer().LastCommands().size(), 3u);
+    TakeUnhandledExceptions();
+}
+
 } // namespace
 } // namespace Keel

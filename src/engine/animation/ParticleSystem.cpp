@@ -120,6 +120,11 @@ std::string ParticleSystem::PictureKey() const
     return m_Sprite;
 }
 
+RasterLane ParticleSystem::LaneOfPicture() const
+{
+    return {.Group = SpriteFile(m_Sprite)};
+}
+
 Bitmap ParticleSystem::Rasterise(Vec2 pixels, float) const
 {
     return RasteriseSprite(m_Sprite, pixels);

@@ -44,6 +44,7 @@ private:
     void OnUpdate() override;
     std::string PictureKey() const override;
     Bitmap Rasterise(Vec2 pixels, float pixelsPerUnit) const override;
+    RasterLane LaneOfPicture() const override;
 
     void Begin();
     void Emit(int count);

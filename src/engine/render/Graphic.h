@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 
 #include <optional>
@@ -11,7 +12,6 @@
 namespace Keel {
 
 class Painter;
-class Texture;
 
 class Graphic : public Component {
 public:
@@ -26,8 +26,12 @@ protected:
 
     // Everything but the size that decides what the picture looks like. Empty when there is nothing to show.
     virtual std::string PictureKey() const = 0;
-    // The picture for a box of that many pixels.
+    // The picture for a box of that many pixels. It may be made on another thread, while the scene stands still, so
+    // it only reads.
     virtual Bitmap Rasterise(Vec2 pixels, float pixelsPerUnit) const = 0;
+
+    // Where the picture may be rasterised. Anywhere, alone, unless the graphic says otherwise.
+    virtual RasterLane LaneOfPicture() const { return {}; }
 
     // A key made of the bytes of plain values.
     static std::string KeyOf(std::string kind, const auto&... values)
@@ -37,6 +41,7 @@ protected:
     }
 
     void InvalidatePicture() { m_Texture = nullptr; }
+    // A new picture is pending until the whole frame is recorded, when it is placed where it was drawn.
     Texture* PictureFor(Painter& painter, Vec2 size);
 
 private:

@@ -43,11 +43,27 @@ public:
     // Fills the current object's box, which must be upright.
     void Fill(Color color);
 
+    // Places the pictures that were pending once they are rasterised, and leaves out those that could not be.
+    void PlacePending();
+
 private:
+    // Where a picture whose area is not yet known is to be drawn.
+    struct Unplaced {
+        size_t Command;
+        Ref<Texture> Picture;
+        Transform ToScreen;
+        float PixelsPerUnit;
+        Motion Movement;
+    };
+
+    static void Place(DrawCommand& command, const Texture& picture, const Transform& toScreen, float unit,
+                      Motion motion);
+    static bool IsVisible(const DrawCommand& command);
     void Add(DrawCommand command);
 
     TextureCache& m_Textures;
     std::vector<DrawCommand>& m_Commands;
+    std::vector<Unplaced> m_Unplaced;
     const Placement* m_Current = nullptr;
 };
 

@@ -165,6 +165,9 @@ void Renderer::Record()
                 engine.Guard([&] { graphic->Draw(painter); });
         }
     }
+    for (const std::exception_ptr& error : m_Textures.Settle())
+        engine.Guard([&] { std::rethrow_exception(error); });
+    painter.PlacePending();
 }
 
 void Renderer::Execute(const DrawCommand& command, Vec2 corner)

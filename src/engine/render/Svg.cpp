@@ -7,6 +7,8 @@
 #include <librsvg/rsvg.h>
 
 #include <map>
+#include <mutex>
+#include <vector>
 
 namespace Keel {
 namespace {
@@ -15,8 +17,10 @@ constexpr float kClearRim = 2;
 // How far, in pixels, a flattened curve of a backdrop may stray from the true one.
 constexpr double kBackdropTolerance = 0.5;
 
+// A parsed file draws on one thread at a time, so a file drawn on several at once is parsed again for each.
 struct Documents {
-    std::map<std::string, Owned<RsvgHandle, g_object_unref>> ByFile;
+    std::mutex Lock;
+    std::map<std::string, std::vector<Owned<RsvgHandle, g_object_unref>>> Idle;
 };
 
 [[noreturn]] void ThrowSvgError(const std::string& file, GError* error)
@@ -25,18 +29,44 @@ struct Documents {
     throw AssetError(file + ": " + (error ? error->message : "cannot be drawn"));
 }
 
-RsvgHandle* Open(const std::string& file)
-{
-    auto& document = Engine::Current().Slot<Documents>().ByFile[file];
-    if (!document) {
+// A parsed file for this thread alone, until it is given back.
+class Document {
+public:
+    explicit Document(const std::string& file)
+        : m_File(file)
+        , m_Documents(Engine::Current().Slot<Documents>())
+    {
+        {
+            const std::lock_guard lock(m_Documents.Lock);
+            if (auto& idle = m_Documents.Idle[file]; !idle.empty()) {
+                m_Handle = std::move(idle.back());
+                idle.pop_back();
+                return;
+            }
+        }
         const std::string text = Engine::Current().GetAssets().ReadText(file);
         GError* error = nullptr;
-        document.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
-        if (!document)
+        m_Handle.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
+        if (!m_Handle)
             ThrowSvgError(file, error);
     }
-    return document.get();
-}
+
+    ~Document()
+    {
+        const std::lock_guard lock(m_Documents.Lock);
+        m_Documents.Idle[m_File].push_back(std::move(m_Handle));
+    }
+
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+
+    RsvgHandle* Get() const { return m_Handle.get(); }
+
+private:
+    std::string m_File;
+    Documents& m_Documents;
+    Owned<RsvgHandle, g_object_unref> m_Handle;
+};
 
 Vec2 ViewBoxSize(RsvgHandle* document, const std::string& file)
 {
@@ -57,11 +87,17 @@ Vec2 ScaleFor(SpriteFit fit, Vec2 art, Vec2 box)
 
 } // namespace
 
+std::string SpriteFile(const std::string& sprite)
+{
+    return sprite.substr(0, sprite.find('#')) + ".svg";
+}
+
 Bitmap RasteriseSprite(const std::string& sprite, Vec2 pixels, SpriteFit fit, float cornerRadius)
 {
     const size_t hash = sprite.find('#');
-    const std::string file = sprite.substr(0, hash) + ".svg";
-    RsvgHandle* document = Open(file);
+    const std::string file = SpriteFile(sprite);
+    const Document parsed(file);
+    RsvgHandle* document = parsed.Get();
     const Vec2 art = ViewBoxSize(document, file);
     const Vec2 scale = ScaleFor(fit, art, pixels);
     const Rect drawn = Rect::Around(pixels / 2, art * scale);

@@ -1,4 +1,5 @@
-// Rasterises sprites from the packed SVG files. Each file is parsed once.
+// Rasterises sprites from the packed SVG files, on any thread. Each file is parsed once for each thread that draws it
+// at the same time as another.
 #pragma once
 
 #include "engine/render/Bitmap.h"
@@ -8,6 +9,9 @@
 namespace Keel {
 
 enum class SpriteFit { Contain, Cover, Stretch };
+
+// The file that holds the sprite.
+std::string SpriteFile(const std::string& sprite);
 
 // A missing or malformed sprite is an AssetError.
 Bitmap RasteriseSprite(const std::string& sprite, Vec2 pixels, SpriteFit fit = SpriteFit::Contain,

@@ -1,6 +1,5 @@
 #include "engine/render/TextLayout.h"
 
-#include "engine/Engine.h"
 #include "engine/render/Markup.h"
 #include "engine/render/Sketch.h"
 
@@ -32,6 +31,12 @@ struct Shaper {
 
     Owned<PangoContext, g_object_unref> Context;
 };
+
+Shaper& ShaperOfThisThread()
+{
+    thread_local Shaper shaper;
+    return shaper;
+}
 
 int ToPango(float units)
 {
@@ -86,7 +91,7 @@ class Paragraphs {
 public:
     Paragraphs(const std::string& text, const TextStyle& style)
         : m_Style(style)
-        , m_Layout(pango_layout_new(Engine::Current().Slot<Shaper>().Context.get()))
+        , m_Layout(pango_layout_new(ShaperOfThisThread().Context.get()))
     {
         const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
         pango_font_description_set_family(font.get(), style.Family.c_str());

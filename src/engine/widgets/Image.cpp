@@ -25,6 +25,11 @@ std::string Image::PictureKey() const
     return m_Sprite.empty() ? "" : KeyOf("image", m_Fit, m_Radius) + m_Sprite;
 }
 
+RasterLane Image::LaneOfPicture() const
+{
+    return {.Group = SpriteFile(m_Sprite)};
+}
+
 Bitmap Image::Rasterise(Vec2 pixels, float pixelsPerUnit) const
 {
     return RasteriseSprite(m_Sprite, pixels, m_Fit, m_Radius * pixelsPerUnit);

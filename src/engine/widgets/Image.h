@@ -19,6 +19,7 @@ private:
     void Configure(const Element& element) override;
     std::string PictureKey() const override;
     Bitmap Rasterise(Vec2 pixels, float pixelsPerUnit) const override;
+    RasterLane LaneOfPicture() const override;
 
     std::string m_Sprite;
     SpriteFit m_Fit = SpriteFit::Contain;
