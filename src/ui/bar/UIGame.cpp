@@ -12,12 +12,17 @@
 #include "ui/widgets/TimeText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Zelmorant::Trevanel::UI {
 namespace {
 
 // Seconds.
 constexpr float kRefreshInterval = 0.1f;
+// What the bar shows of the day, such as the daily challenge's badge, follows the wall clock this closely at rest.
+constexpr double kLongestRefresh = 1;
+// The board's clock reaches its next second a little before this, whatever the rounding.
+constexpr double kPastTheSecond = 2e-3;
 constexpr float kWandFxDelay = 0.5f;
 constexpr float kRestAfterWandFx = 0.25f;
 
@@ -152,7 +157,9 @@ Routine UIGame::DoUpdate()
     SetButtonsState(true);
     while (IsGameInProgress()) {
         RenderGame();
-        co_await Seconds(kRefreshInterval);
+        // At rest, in the frame in which the clock shows its next second.
+        const double clock = CurrentGame()->GameTime();
+        co_await Sometime(kRefreshInterval, std::min(kLongestRefresh, std::floor(clock) + 1 - clock + kPastTheSecond));
     }
 }
 

@@ -11,6 +11,8 @@ namespace Zelmorant::Trevanel::Goals {
 class GoalsManager : public SceneSingleton<GoalsManager> {
 public:
     static constexpr float CheckInterval = 0.1f; // seconds
+    // At rest, for a day that the wall clock ends.
+    static constexpr float LongestCheckInterval = 1;
 
     // In screen order.
     const GoalList& CurrentGoals() const { return m_CurrentGoals; }
