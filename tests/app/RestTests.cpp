@@ -19,24 +19,29 @@ protected:
 
 // The player thinks, the clock runs, and nothing else happens: the game needs no frame until the clock shows its next
 // second, and that one frame shows it. Neither a banner nor automatic hints come in between.
-TEST_F(RestTest, AStillTableWantsAFrameOnlyWhenItsClockChanges)
+TEST_F(RestTest, AStillTableWantsFramesOnlyWhenItsClockChanges)
 {
     WriteServiceFile("ads.json", R"({"fill":[],"consent":"not_required"})");
     BootToTable();
     Play("tap OpenSettings\ntap SetAutoHints\ntap Close\nexpect-screen none\ntap Hint\nwait 10");
-    const auto restUntilDue = [this] {
-        m_Driver.SetFrameTime(Engine::Current().SecondsToNextFrame());
-        m_Driver.RunFrame();
+    // Runs the frames that the game asks for until the clock shows another second, and tells how many and how long.
+    const auto restUntilTheClockChanges = [this] {
+        std::vector<double> frames;
+        for (const std::string before = ClockShown(); ClockShown() == before && frames.size() < 10;) {
+            frames.push_back(Engine::Current().SecondsToNextFrame());
+            m_Driver.SetFrameTime(frames.back());
+            m_Driver.RunFrame();
+        }
+        return frames;
     };
     // Whatever looked in the frames of the hint falls in step with the clock.
-    for (int frame = 0; frame < 10; ++frame)
-        restUntilDue();
+    for (int second = 0; second < 3; ++second)
+        restUntilTheClockChanges();
 
     for (int second = 0; second < 5; ++second) {
-        const std::string before = ClockShown();
-        EXPECT_NEAR(Engine::Current().SecondsToNextFrame(), 1, 0.01);
-        restUntilDue();
-        EXPECT_NE(ClockShown(), before);
+        const std::vector<double> frames = restUntilTheClockChanges();
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_NEAR(frames.front(), 1, 0.01);
     }
 }
 

@@ -184,8 +184,8 @@ TEST_F(Routines, TheEngineKnowsWhenItsNextFrameIsDue)
     EXPECT_EQ(m_Engine->SecondsToNextFrame(), kNever);
 }
 
-// A routine that looks at what other work changes goes on with the frames that come, after those that asked for them,
-// and asks for one of its own only when it has waited its longest, or soon after other work.
+// A routine that looks at what other work changes goes on with the frames that come, and asks for one of its own only
+// when it has waited its longest, or soon after other work.
 TEST_F(Routines, OneThatWaitsSometimeRidesOnOtherFrames)
 {
     m_Owner.StartRoutine(Look(0.1, 5));
@@ -198,14 +198,16 @@ TEST_F(Routines, OneThatWaitsSometimeRidesOnOtherFrames)
     m_Owner.StartRoutine(Say("asked", 0, "asked again"));
     EXPECT_EQ(m_Engine->SecondsToNextFrame(), 0);
     m_Engine->Tick(0.1);
-    EXPECT_THAT(m_Said, ElementsAre("looked", "asked", "asked again", "looked"));
+    EXPECT_THAT(m_Said, ElementsAre("looked", "asked", "looked", "asked again"));
+    EXPECT_NEAR(m_Engine->SecondsToNextFrame(), 0.1, 1e-5);
+    m_Engine->Tick(0.1);
     EXPECT_NEAR(m_Engine->SecondsToNextFrame(), 5, 1e-5);
 
     m_Engine->NoteActivity();
     EXPECT_NEAR(m_Engine->SecondsToNextFrame(), 0.1, 1e-5);
     m_Engine->Tick(4);
     EXPECT_NEAR(m_Engine->SecondsToNextFrame(), 5, 1e-5);
-    EXPECT_EQ(m_Said.size(), 5);
+    EXPECT_EQ(m_Said.size(), 6);
 }
 
 TEST_F(Routines, TweensEndOnTargetAndSurviveTheirObject)

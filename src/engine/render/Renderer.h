@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+struct SDL_Rect;
 struct SDL_Surface;
 
 namespace Keel {
@@ -31,7 +32,8 @@ public:
 
 private:
     void Record();
-    void Execute(const DrawCommand& command, Vec2 corner);
+    // Within the part of the target, if one is given.
+    void Execute(const DrawCommand& command, Vec2 corner, const SDL_Rect* part = nullptr);
 
     SDL_Renderer* m_Renderer;
     DisplayFacts m_Facts;

@@ -134,8 +134,8 @@ private:
 
 // Waits at least `soonest` seconds and goes on with the first frame after that, without asking for one: for a routine
 // that looks at what other work changes. The engine gives it a frame within `soonest` after any other work, and within
-// `latest` in any case. In a frame it goes on after the routines that asked for one, and its steps count as no work:
-// one that changes what others watch starts a routine or posts, or the others keep their own time.
+// `latest` in any case. Its steps count as no work: one that changes what others watch says so to the engine
+// (NoteActivity), starts a routine or posts.
 class Sometime : public std::suspend_always {
 public:
     explicit Sometime(double soonest, double latest = std::numeric_limits<double>::infinity())

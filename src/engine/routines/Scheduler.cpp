@@ -56,13 +56,13 @@ double RunningRoutine::DueTime() const
     return workSinceLook ? std::min(m_DueTime, m_LatestTime) : m_LatestTime;
 }
 
-void RunningRoutine::StepIfDue(bool secondPass)
+void RunningRoutine::StepIfDue()
 {
     Engine& engine = Engine::Current();
     const bool asksNoFrame = m_Wait.Latest.has_value();
-    if (!IsAlive() || m_LastFrame == engine.FrameCount() || (secondPass && !asksNoFrame))
+    if (!IsAlive() || m_LastFrame == engine.FrameCount())
         return;
-    if (engine.Time() < (asksNoFrame && !secondPass ? m_LatestTime : m_DueTime))
+    if (engine.Time() < (asksNoFrame ? std::min(m_DueTime, m_LatestTime) : m_DueTime))
         return;
 
     if (m_Wait.Condition) {
@@ -99,9 +99,7 @@ void Scheduler::Tick()
 {
     // By index, because a step may start more routines.
     for (size_t i = 0; i < m_Routines.size(); ++i)
-        m_Routines[i]->StepIfDue(false);
-    for (size_t i = 0; i < m_Routines.size(); ++i)
-        m_Routines[i]->StepIfDue(true);
+        m_Routines[i]->StepIfDue();
     std::erase_if(m_Routines, [](const auto& routine) { return !routine->IsAlive(); });
 }
 

@@ -19,9 +19,8 @@ public:
     // The engine time at which the routine asks for a frame: now for a condition, which is tested every frame.
     double DueTime() const;
     void Step();
-    // A wait that asks for no frame goes on in the second pass, unless it has waited its longest. The step of any other
-    // is work that such waits may be watching.
-    void StepIfDue(bool secondPass);
+    // The step of a wait that asks for a frame is work that those that ask for none may be watching.
+    void StepIfDue();
     void Kill();
 
 private:
@@ -37,7 +36,6 @@ private:
 class Scheduler {
 public:
     std::shared_ptr<RunningRoutine> Add(Routine routine);
-    // Routines that asked for the frame go on first, in the order they were started; then those that did not.
     void Tick();
     void KillAll();
 

@@ -160,11 +160,14 @@ Routine GameBoard::CountTime()
 {
     while (m_GameState->State() != GameBoardState::Completed) {
         const bool counting = !IScreens::Instance().IsScreenOpen() && !IBoardHost::Instance().IsRewardedAdShowing();
+        const double before = m_GameState->GameTime();
         if (counting)
             m_GameState->SetGameTime(m_GameState->GameTime() + Engine::Current().DeltaTime());
-        // Every frame counts, and a still table needs one only when the clock shows the next second: a little after it,
-        // so that rounding never leaves the clock just short.
         const double shown = m_GameState->GameTime();
+        if (std::floor(shown) != std::floor(before))
+            TNDispatcher::Instance().Dispatch(GameClockTickEvent{});
+        // Every frame counts, and a still table needs one only when the clock reaches its next second: a little after
+        // it, so that rounding never leaves the clock just short.
         co_await Sometime(0, counting ? std::floor(shown) + 1 - shown + kPastTheSecond : kNever);
     }
 }
