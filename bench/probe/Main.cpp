@@ -20,6 +20,9 @@ namespace {
 
 constexpr int kWindowHeight = 960;
 constexpr double kStillSeconds = 10;
+// The banner changes its tip every 45 seconds, so a table that keeps still for none of its windows in this long never
+// will.
+constexpr double kStillPatience = 120;
 
 void RunInWindow(const std::filesystem::path& dataFolder, Routine (*measure)(const Window*))
 {
@@ -71,14 +74,15 @@ BannerLook LookOf(const Ref<SceneObject>& tips)
 
 // Prints the share of a core, in percent, and the frames drawn each second, with the game's clock running.
 // The banner moves on to its next tip now and then, and its fades draw every frame: those are the banner's frames and
-// not the table's, so a measurement in which it changes is thrown away and made again once it is still.
+// not the table's, so a measurement in which it changes is thrown away and made again once it is still. The banner is
+// watched in whatever frames the game makes, without asking for more: a frame asked for would be a frame measured.
 Routine WatchStillTable(const Window* window)
 {
     co_await Seconds(3);
     TrevanelStore::Instance().CurrentBoard()->ShowHint(false);
     co_await Seconds(8);
 
-    while (true) {
+    for (const double giveUp = Engine::Current().Time() + kStillPatience; Engine::Current().Time() < giveUp;) {
         // Half a second after the clock has moved, so that every change of the clock falls well inside the window.
         const uint64_t clockShown = window->FramesDrawn();
         co_await Until([&] { return window->FramesDrawn() != clockShown; });
@@ -90,7 +94,7 @@ Routine WatchStillTable(const Window* window)
         const std::clock_t processorTime = std::clock();
         const uint64_t drawn = window->FramesDrawn();
         for (const double end = Engine::Current().Time() + kStillSeconds; Engine::Current().Time() < end;) {
-            co_await NextFrame();
+            co_await Sometime(0, end - Engine::Current().Time());
             bannerStill = bannerStill && LookOf(tips) == banner;
         }
         const double share = 100.0 * static_cast<double>(std::clock() - processorTime) / CLOCKS_PER_SEC / kStillSeconds;
@@ -101,6 +105,9 @@ Routine WatchStillTable(const Window* window)
             co_return;
         }
     }
+    std::cerr << "trevanel-probe: the house banner did not keep still for " << kStillSeconds << " s in "
+              << kStillPatience << " s of watching the table\n";
+    Engine::Current().Quit();
 }
 
 // In the language of the locale, as the game in a window starts.

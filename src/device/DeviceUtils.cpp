@@ -74,7 +74,7 @@ void DeviceUtils::OnDestroy()
 Routine DeviceUtils::WatchScreen()
 {
     while (true) {
-        co_await Seconds(kWatchInterval);
+        co_await Sometime(kWatchInterval);
         const Vec2 size = Engine::Current().ScreenSize();
         const Vec2 change = size - Resolution();
         if (std::abs(change.X) > kSizeTolerance || std::abs(change.Y) > kSizeTolerance) {

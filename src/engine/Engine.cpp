@@ -9,6 +9,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scenes.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -90,6 +91,8 @@ void Engine::Tick(double seconds)
     m_Time += seconds;
     ++m_FrameCount;
 
+    if (HasPosted() || m_Scenes->HasUpdates())
+        NoteActivity();
     RunPosted();
     m_Scenes->Update();
     m_Scheduler->Tick();
@@ -97,10 +100,36 @@ void Engine::Tick(double seconds)
     m_Scenes->DeleteDoomed();
 }
 
+double Engine::SecondsToNextFrame() const
+{
+    if (HasPosted() || m_Scenes->HasUpdates())
+        return 0;
+    return std::max(0.0, m_Scheduler->NextDueTime() - m_Time);
+}
+
+void Engine::NoteActivity()
+{
+    m_Scheduler->NoteActivity();
+}
+
 void Engine::Post(std::function<void()> work)
 {
     const std::lock_guard lock(m_PostedLock);
     m_Posted.push_back(std::move(work));
+    if (m_WakeUp)
+        m_WakeUp();
+}
+
+void Engine::SetWakeUp(std::function<void()> wakeUp)
+{
+    const std::lock_guard lock(m_PostedLock);
+    m_WakeUp = std::move(wakeUp);
+}
+
+bool Engine::HasPosted() const
+{
+    const std::lock_guard lock(m_PostedLock);
+    return !m_Posted.empty();
 }
 
 void Engine::RunPosted()
@@ -118,6 +147,7 @@ void Engine::SetPaused(bool paused)
 {
     if (std::exchange(m_Paused, paused) == paused)
         return;
+    NoteActivity();
     m_Input->CancelPointer();
     m_Scenes->NotifyPause(paused);
 }
@@ -126,6 +156,7 @@ void Engine::SetFocused(bool focused)
 {
     if (std::exchange(m_Focused, focused) == focused)
         return;
+    NoteActivity();
     if (!focused)
         m_Input->CancelPointer();
     m_Scenes->NotifyFocus(focused);
@@ -147,8 +178,10 @@ void Engine::Shutdown()
 
 void Engine::SetScreenSize(Vec2 pixels)
 {
-    if (std::exchange(m_Config.ScreenSize, pixels) != pixels)
-        m_Scenes->InvalidateLayout();
+    if (std::exchange(m_Config.ScreenSize, pixels) == pixels)
+        return;
+    NoteActivity();
+    m_Scenes->InvalidateLayout();
 }
 
 bool Engine::OpenUrl(const std::string& url)

@@ -94,13 +94,23 @@ public:
     // While paused only the wall clock and RealTime move.
     void Tick(double seconds);
 
+    // How long the engine can go without a frame: zero while anything moves or waits on a condition, the time to the
+    // earliest timed wait otherwise, and infinity when only input or posted work would give a frame anything to do.
+    double SecondsToNextFrame() const;
+
     float DeltaTime() const { return m_DeltaTime; }
     double Time() const { return m_Time; }
     double RealTime() const { return m_RealTime; }
     uint64_t FrameCount() const { return m_FrameCount; }
 
+    // The device did something that routines may be watching, such as input: those that ask for no frame of their
+    // own (Sometime) look again soon.
+    void NoteActivity();
+
     // Runs the work at the start of the next frame. The only call that other threads may make.
     void Post(std::function<void()> work);
+    // Called by Post, on the posting thread, so that whoever sleeps between frames wakes for the work.
+    void SetWakeUp(std::function<void()> wakeUp);
 
     // Runs game code on the engine's behalf. An exception is logged and announced, and an AssetError ends the game.
     template <class Work>
@@ -134,7 +144,11 @@ public:
     const DisplayFacts& Display() const { return m_Config.Display; }
     void SetScreenSize(Vec2 pixels);
     Rect SafeArea() const { return m_SafeArea.value_or(Rect{0, 0, ScreenSize().X, ScreenSize().Y}); }
-    void SetSafeArea(Rect pixels) { m_SafeArea = pixels; }
+    void SetSafeArea(Rect pixels)
+    {
+        m_SafeArea = pixels;
+        NoteActivity();
+    }
     float BatteryLevel() const { return m_Config.BatteryLevel(); }
     int TargetFrameRate() const { return m_TargetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond) { m_TargetFrameRate = framesPerSecond; }
@@ -166,6 +180,7 @@ private:
 
     [[noreturn]] static void ThrowMissingService(const std::type_info& type);
     void ReportUnhandled(const std::exception& error);
+    bool HasPosted() const;
     void RunPosted();
 
     EngineConfig m_Config;
@@ -180,8 +195,9 @@ private:
     std::unique_ptr<Input> m_Input;
     std::unique_ptr<Scenes> m_Scenes;
 
-    std::mutex m_PostedLock;
+    mutable std::mutex m_PostedLock;
     std::vector<std::function<void()>> m_Posted;
+    std::function<void()> m_WakeUp;
 
     float m_DeltaTime = 0;
     double m_Time = 0;

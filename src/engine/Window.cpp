@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <random>
 #include <thread>
 
@@ -24,6 +25,10 @@ constexpr int kSmallestHeight = 320;
 constexpr float kIconSide = 128;
 // After a stall the game goes on from where it was, without a jump.
 constexpr double kLongestFrame = 0.25;
+// Longer than this, a wait is one for the device: SDL counts its time-outs in milliseconds in an int.
+constexpr double kLongestWait = 24 * 60 * 60;
+// How soon a quit reaches a loop that waits without a display.
+constexpr std::chrono::milliseconds kQuitPoll{100};
 constexpr std::chrono::seconds kBatteryPollInterval{10};
 
 [[noreturn]] void ThrowSdlError(const std::string& what)
@@ -80,6 +85,11 @@ std::optional<float> DisplayDpi(SDL_Window* window)
     return dpi;
 }
 
+bool IsWithoutDisplay(std::string_view videoDriver)
+{
+    return videoDriver == "offscreen" || videoDriver == "dummy";
+}
+
 std::optional<Key> KeyFor(const SDL_KeyboardEvent& event)
 {
     switch (event.keysym.sym) {
@@ -103,7 +113,7 @@ Window::VideoSystem::VideoSystem()
 
     // Without a display SDL falls back on a driver that shows nothing, unless that was asked for.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    if (IsWithoutDisplay(driver) && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         SDL_Quit();
         throw std::runtime_error("There is no display to open a window on");
     }
@@ -118,6 +128,7 @@ Window::Window(const std::string& title, std::optional<int> height)
     : m_Window(OpenWindow(title, height.value_or(HeightForDisplay())), SDL_DestroyWindow)
     , m_Target(SDL_CreateRenderer(m_Window.get(), -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer)
     , m_Renderer(m_Target.get())
+    , m_WaitsForEvents(!IsWithoutDisplay(SDL_GetCurrentVideoDriver()))
 {
 }
 
@@ -153,6 +164,16 @@ void Window::SetIcon(const std::string& sprite)
 
 void Window::Run(Engine& engine)
 {
+    engine.SetWakeUp([this] {
+        {
+            const std::lock_guard lock(m_WakeLock);
+            m_WakeRequested = true;
+        }
+        m_Woken.notify_one();
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+    });
     Steady::time_point lastFrame = Steady::now();
     while (!engine.IsQuitting()) {
         if (engine.IsPaused()) {
@@ -160,13 +181,25 @@ void Window::Run(Engine& engine)
             engine.Tick(Duration(Steady::now() - lastFrame).count());
             lastFrame = Steady::now();
         }
-        for (SDL_Event event; SDL_PollEvent(&event);)
+        bool heard = false;
+        for (SDL_Event event; SDL_PollEvent(&event); heard = true)
             Handle(event, engine);
+        if (heard)
+            engine.NoteActivity();
+
+        // At rest nothing runs: the loop sleeps until something is due or the device has something to say. Then a frame
+        // brings the game up to that moment, before it hears of anything that happened meanwhile.
+        const double due = engine.SecondsToNextFrame();
+        const bool rests = !heard && Steady::now() < lastFrame + Duration(std::min(due, kLongestWait));
+        if (rests)
+            Await(due < kLongestWait ? std::optional(lastFrame + std::chrono::ceil<Steady::duration>(Duration(due)))
+                                     : std::nullopt);
 
         const Steady::time_point frameStart = Steady::now();
         const Rect viewport = Viewport();
         engine.SetScreenSize(viewport.Size());
-        engine.Tick(std::min(Duration(frameStart - lastFrame).count(), kLongestFrame));
+        // A wait that was meant is no stall.
+        engine.Tick(std::min(Duration(frameStart - lastFrame).count(), std::max(kLongestFrame, due)));
         lastFrame = frameStart;
         if (!engine.IsPaused() && m_Renderer.Draw(viewport.Corner()))
             ++m_FramesDrawn;
@@ -176,10 +209,33 @@ void Window::Run(Engine& engine)
         else
             SDL_EnableScreenSaver();
 
-        // A little short of a frame, so that the sleep never makes a drawn frame miss the display's refresh.
-        std::this_thread::sleep_until(frameStart + Duration(0.97 / std::max(1, engine.TargetFrameRate())));
+        // A little short of a frame, so that the sleep never makes a drawn frame miss the display's refresh. After a
+        // rest the last frame is long past.
+        if (!rests)
+            std::this_thread::sleep_until(frameStart + Duration(0.97 / std::max(1, engine.TargetFrameRate())));
     }
+    engine.SetWakeUp(nullptr);
     engine.Shutdown();
+}
+
+void Window::Await(std::optional<Steady::time_point> until)
+{
+    if (m_WaitsForEvents) {
+        if (!until)
+            SDL_WaitEvent(nullptr);
+        else if (const Duration left = *until - Steady::now(); left > Duration::zero())
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left.count() * 1000)));
+        return;
+    }
+    // Without a display SDL would look for events every millisecond. Only posted work or a quit can come.
+    std::unique_lock lock(m_WakeLock);
+    while (!std::exchange(m_WakeRequested, false) && (!until || Steady::now() < *until)) {
+        const Steady::time_point slice = Steady::now() + kQuitPoll;
+        m_Woken.wait_until(lock, until ? std::min(*until, slice) : slice, [this] { return m_WakeRequested; });
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+            return;
+    }
 }
 
 Rect Window::Viewport() const

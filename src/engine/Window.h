@@ -5,7 +5,10 @@
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -24,7 +27,7 @@ public:
 
     void SetIcon(const std::string& sprite);
 
-    // Runs frames until the engine quits.
+    // Runs frames until the engine quits, and none while the engine has none due.
     void Run(Engine& engine);
     uint64_t FramesDrawn() const { return m_FramesDrawn; }
 
@@ -37,6 +40,8 @@ private:
     // The largest part of the window that has the screen's shape, in pixels.
     Rect Viewport() const;
     Vec2 ToScreen(int windowX, int windowY) const;
+    // Until then, or for ever, unless the device or posted work has something to say.
+    void Await(std::optional<std::chrono::steady_clock::time_point> until);
     void Handle(const SDL_Event& event, Engine& engine);
     void HandleWindowEvent(int what, Engine& engine);
 
@@ -45,6 +50,10 @@ private:
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> m_Target;
     Renderer m_Renderer;
     uint64_t m_FramesDrawn = 0;
+    bool m_WaitsForEvents;
+    std::mutex m_WakeLock;
+    std::condition_variable m_Woken;
+    bool m_WakeRequested = false;
 };
 
 } // namespace Keel

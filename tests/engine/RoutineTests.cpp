@@ -1,7 +1,9 @@
+#include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/routines/Scheduler.h"
 #include "tests/engine/support/EngineFixture.h"
 
+#include <limits>
 #include <thread>
 
 namespace Keel {
@@ -53,6 +55,14 @@ protected:
     }
 
     Routine HoldNested(std::shared_ptr<int> token) { co_await Hold(token); }
+
+    Routine Look(double soonest, double latest)
+    {
+        for (;;) {
+            m_Said.emplace_back("looked");
+            co_await Sometime(soonest, latest);
+        }
+    }
 
     std::vector<std::string> m_Said;
     RoutineOwner m_Owner;
@@ -138,6 +148,66 @@ TEST_F(Routines, WorkPostedByAnotherThreadRunsInTheNextFrame)
     std::thread([&] { m_Engine->Post([&] { ranOn = std::this_thread::get_id(); }); }).join();
     RunFrames();
     EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+// At rest the engine asks for no frame: only what waits, moves or was posted does.
+TEST_F(Routines, TheEngineKnowsWhenItsNextFrameIsDue)
+{
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    RunFrames();
+    EXPECT_EQ(m_Engine->SecondsToNextFrame(), kNever);
+
+    m_Owner.CallDelayed(2, [this] { m_Said.emplace_back("due"); });
+    EXPECT_NEAR(m_Engine->SecondsToNextFrame(), 2, 1e-5);
+    m_Engine->Post([] {});
+    EXPECT_EQ(m_Engine->SecondsToNextFrame(), 0);
+    RunFrames();
+    EXPECT_NEAR(m_Engine->SecondsToNextFrame(), 2 - kFrame, 1e-5);
+
+    m_Owner.StartRoutine(m_Handle, IfRunning::Abort, Hold(nullptr));
+    EXPECT_EQ(m_Engine->SecondsToNextFrame(), 0);
+    m_Handle.Kill();
+
+    Animator& animator =
+        Spawn(R"(<Object><clip name="Fade"><track property="alpha" keys="0 1, 0.5 0"/></clip></Object>)")
+            .Get<Animator>();
+    RunFrames();
+    EXPECT_NEAR(m_Engine->SecondsToNextFrame(), 2 - 2 * kFrame, 1e-5);
+    animator.Play("Fade");
+    EXPECT_EQ(m_Engine->SecondsToNextFrame(), 0);
+    RunFor(0.5);
+    EXPECT_GT(m_Engine->SecondsToNextFrame(), 1);
+
+    // One frame of the whole wait does what the frames in between would have done.
+    m_Engine->Tick(m_Engine->SecondsToNextFrame());
+    EXPECT_THAT(m_Said, ElementsAre("due"));
+    EXPECT_EQ(m_Engine->SecondsToNextFrame(), kNever);
+}
+
+// A routine that looks at what other work changes goes on with the frames that come, and asks for one of its own only
+// when it has waited its longest, or soon after other work.
+TEST_F(Routines, OneThatWaitsSometimeRidesOnOtherFrames)
+{
+    m_Owner.StartRoutine(Look(0.1, 5));
+    EXPECT_NEAR(m_Engine->SecondsToNextFrame(), 5, 1e-5);
+    RunFor(1);
+    EXPECT_EQ(m_Said.size(), 11);
+
+    m_Said.clear();
+    m_Engine->Tick(0.1);
+    m_Owner.StartRoutine(Say("asked", 0, "asked again"));
+    EXPECT_EQ(m_Engine->SecondsToNextFrame(), 0);
+    m_Engine->Tick(0.1);
+    EXPECT_THAT(m_Said, ElementsAre("looked", "asked", "looked", "asked again"));
+    EXPECT_NEAR(m_Engine->SecondsToNextFrame(), 0.1, 1e-5);
+    m_Engine->Tick(0.1);
+    EXPECT_NEAR(m_Engine->SecondsToNextFrame(), 5, 1e-5);
+
+    m_Engine->NoteActivity();
+    EXPECT_NEAR(m_Engine->SecondsToNextFrame(), 0.1, 1e-5);
+    m_Engine->Tick(4);
+    EXPECT_NEAR(m_Engine->SecondsToNextFrame(), 5, 1e-5);
+    EXPECT_EQ(m_Said.size(), 6);
 }
 
 TEST_F(Routines, TweensEndOnTargetAndSurviveTheirObject)

@@ -6,6 +6,10 @@
 #include "engine/widgets/TextField.h"
 #include "tests/engine/support/EngineFixture.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <functional>
 #include <set>
 
 namespace Keel {
@@ -327,6 +331,56 @@ TEST_F(Widgets, APictureThatCannotBeMadeFailsAloneAndTheRestOfTheFrameIsDrawn)
     EXPECT_EQ(screen.PixelAt(kCentre + Vec2{0, 150}), (Color{1, 0, 0}));
     EXPECT_EQ(screen.GetRenderer().LastCommands().size(), 3u);
     TakeUnhandledExceptions();
+}
+
+// A still picture with a small change, such as a clock's, is drawn again only there, and looks as a whole frame would.
+TEST_F(Widgets, APartDrawnAgainLooksAsTheWholeFrameWould)
+{
+    Offscreen screen(m_Engine->ScreenSize());
+    SceneObject& root = Spawn(R"(<Canvas><Panel fill="#1B8A5E" alpha="0.8"/>
+        <Image name="Coin" sprite="ui/art/coin" size="90 90" pos="-30 10" rotation="17" alpha="0.6"/>
+        <Panel name="Tile" fill="#C8283C" size="60 60" pos="60 -40" rotation="30"/>
+        <Label name="Clock" size="200 80" font-size="48" text="00:12"/>
+        <Panel name="Veil" fill="#FFF8EA" size="120 40" pos="20 20" alpha="0.5" scale="1.3"/></Canvas>)");
+    const Vec2 size = m_Engine->ScreenSize();
+    const auto picture = [&screen, size] {
+        std::vector<Color> pixels;
+        for (float y = 0; y < size.Y; ++y) {
+            for (float x = 0; x < size.X; ++x)
+                pixels.push_back(screen.PixelAt({x, y}));
+        }
+        return pixels;
+    };
+    const auto poison = [&screen] {
+        const SDL_Rect corner{0, 0, 4, 4};
+        SDL_RenderSetClipRect(screen.Target(), nullptr);
+        SDL_SetRenderDrawColor(screen.Target(), 255, 0, 255, 255);
+        SDL_RenderFillRect(screen.Target(), &corner);
+    };
+    const std::function<void()> changes[] = {
+        [&root] { root.Find<Label>("Clock").SetText("00:13"); },
+        [&root] {
+            root.Find("Coin").SetPosition({-29.6f, 10.3f});
+        },
+        [&root] {
+            root.Find("Tile").SetPosition({61, -40});
+        },
+        [&root] { root.Find("Veil").SetAlpha(0.7f); },
+    };
+    screen.Draw();
+    for (const auto& change : changes) {
+        change();
+        poison();
+        EXPECT_TRUE(screen.Draw());
+        EXPECT_EQ(screen.PixelAt({1, 1}), (Color{1, 0, 1})) << "the whole frame was drawn";
+        std::vector<Color> part = picture();
+        screen.GetRenderer().ForgetFrame();
+        screen.Draw();
+        std::vector<Color> whole = picture();
+        // All but the rows of the poison.
+        const auto poisoned = 5 * static_cast<ptrdiff_t>(size.X);
+        EXPECT_TRUE(std::equal(part.begin() + poisoned, part.end(), whole.begin() + poisoned));
+    }
 }
 
 } // namespace

@@ -13,12 +13,20 @@ void Animator::Play(std::string_view clip)
     m_Playing = &FindClip(clip);
     m_Time = 0;
     m_Playing->Sample(0);
+    SetUpdating(true);
+}
+
+void Animator::Stop()
+{
+    m_Playing = nullptr;
+    SetUpdating(false);
 }
 
 void Animator::Finish()
 {
     if (const Clip* finished = std::exchange(m_Playing, nullptr))
         finished->Sample(finished->Length());
+    SetUpdating(false);
 }
 
 void Animator::SetBool(std::string_view parameter, bool value)
@@ -81,7 +89,7 @@ void Animator::OnEnable()
 void Animator::OnUpdate()
 {
     if (!m_Playing)
-        return;
+        return SetUpdating(false);
     const Clip& clip = *m_Playing;
     m_Time += Engine::Current().DeltaTime();
     if (clip.Loops())

@@ -15,7 +15,7 @@ public:
     // Shows the clip's first frame at once. An unknown clip or parameter is an AssetError.
     void Play(std::string_view clip);
     // Leaves everything as it is now.
-    void Stop() { m_Playing = nullptr; }
+    void Stop();
     // Jumps to the end of the playing clip.
     void Finish();
     bool IsPlaying() const { return m_Playing != nullptr; }

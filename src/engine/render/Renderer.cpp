@@ -8,6 +8,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
 #include <span>
 
 namespace Keel {
@@ -15,6 +18,8 @@ namespace {
 
 // The cache keeps this many screens' worth of pictures.
 constexpr float kCachedScreens = 8;
+// A change that covers more of the screen than this is drawn as a whole frame.
+constexpr float kLargestPart = 0.5f;
 
 Uint8 ToByte(float channel)
 {
@@ -25,6 +30,48 @@ SDL_Rect ToSdl(const Rect& area, Vec2 corner)
 {
     const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
     return {whole(area.X + corner.X), whole(area.Y + corner.Y), whole(area.Width), whole(area.Height)};
+}
+
+// The pixels that the command may touch, with one more all round for what a filter spreads.
+SDL_Rect Reach(const DrawCommand& command, Vec2 corner)
+{
+    Rect area = command.Area;
+    if (command.Degrees != 0) {
+        // SDL turns a picture about the middle of its rectangle.
+        const float radians = command.Degrees * std::numbers::pi_v<float> / 180;
+        const float width = std::abs(area.Width * std::cos(radians)) + std::abs(area.Height * std::sin(radians));
+        const float height = std::abs(area.Width * std::sin(radians)) + std::abs(area.Height * std::cos(radians));
+        area = {area.X + (area.Width - width) / 2, area.Y + (area.Height - height) / 2, width, height};
+    }
+    const int left = static_cast<int>(std::floor(area.X + corner.X)) - 1;
+    const int top = static_cast<int>(std::floor(area.Y + corner.Y)) - 1;
+    const SDL_Rect bounds{left, top, static_cast<int>(std::ceil(area.X + corner.X + area.Width)) + 1 - left,
+                          static_cast<int>(std::ceil(area.Y + corner.Y + area.Height)) + 1 - top};
+    const SDL_Rect clip = ToSdl(command.Clip, corner);
+    SDL_Rect reach{};
+    SDL_IntersectRect(&bounds, &clip, &reach);
+    return reach;
+}
+
+// Where two lists of the same commands differ, when they differ in little: then only that part need be drawn again.
+std::optional<SDL_Rect> Changed(std::span<const DrawCommand> shown, std::span<const DrawCommand> wanted, Vec2 corner,
+                                Vec2 screen)
+{
+    if (shown.size() != wanted.size())
+        return std::nullopt;
+    SDL_Rect changed{};
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i] == wanted[i])
+            continue;
+        for (const SDL_Rect& reach : {Reach(shown[i], corner), Reach(wanted[i], corner)}) {
+            if (SDL_RectEmpty(&changed))
+                changed = reach;
+            else if (!SDL_RectEmpty(&reach))
+                SDL_UnionRect(&changed, &reach, &changed);
+        }
+    }
+    const float share = static_cast<float>(changed.w) * static_cast<float>(changed.h) / (screen.X * screen.Y);
+    return share < kLargestPart ? std::optional(changed) : std::nullopt;
 }
 
 bool HidesAll(const DrawCommand& command, const Rect& screen)
@@ -92,19 +139,33 @@ bool Renderer::Draw(Vec2 corner)
     const size_t first = covered ? static_cast<size_t>(m_Commands.rend() - cover) - 1 : 0;
     const size_t shared =
         m_Shown ? static_cast<size_t>(std::ranges::mismatch(*m_Shown, m_Commands).in2 - m_Commands.begin()) : 0;
-    const size_t resumed = Resume(first, shared, corner);
-    if (resumed == first && (!covered || !m_Software || corner != Vec2{})) {
-        SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(m_Renderer);
-    }
-
     // The picture is kept where this frame parts from the last, as the next one will most likely part there too.
     if (m_Kept.Commands > shared || corner != m_ShownCorner)
         m_Kept.Commands = 0;
-    for (size_t command = resumed; command < m_Commands.size(); ++command) {
-        if (command == shared && shared > first && shared != m_Kept.Commands)
-            Keep(shared);
-        Execute(m_Commands[command], corner);
+
+    // A picture that stays on the target from one frame to the next need change only where the frames differ, such as
+    // a still table's clock.
+    if (const std::optional<SDL_Rect> part =
+            m_Software && m_Shown ? Changed(*m_Shown, m_Commands, corner, screen) : std::nullopt) {
+        SDL_RenderSetClipRect(m_Renderer, &*part);
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderFillRect(m_Renderer, &*part);
+        for (size_t command = first; command < m_Commands.size(); ++command) {
+            if (const SDL_Rect reach = Reach(m_Commands[command], corner); SDL_HasIntersection(&reach, &*part))
+                Execute(m_Commands[command], corner, &*part);
+        }
+    } else {
+        const size_t resumed = Resume(first, shared, corner);
+        if (resumed == first && (!covered || !m_Software || corner != Vec2{})) {
+            SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+            SDL_RenderClear(m_Renderer);
+        }
+        for (size_t command = resumed; command < m_Commands.size(); ++command) {
+            if (command == shared && shared > first && shared != m_Kept.Commands)
+                Keep(shared);
+            Execute(m_Commands[command], corner);
+        }
     }
     SDL_RenderPresent(m_Renderer);
 
@@ -170,9 +231,11 @@ void Renderer::Record()
     painter.PlacePending();
 }
 
-void Renderer::Execute(const DrawCommand& command, Vec2 corner)
+void Renderer::Execute(const DrawCommand& command, Vec2 corner, const SDL_Rect* part)
 {
-    const SDL_Rect clip = ToSdl(command.Clip, corner);
+    SDL_Rect clip = ToSdl(command.Clip, corner);
+    if (part && !SDL_IntersectRect(&clip, part, &clip))
+        return;
     if (SDL_RectEmpty(&clip))
         return;
     const SDL_Rect whole = ToSdl(command.Area, corner);

@@ -41,7 +41,8 @@ private:
     };
 
     void Record();
-    void Execute(const DrawCommand& command, Vec2 corner);
+    // Within the part of the target, if one is given.
+    void Execute(const DrawCommand& command, Vec2 corner, const SDL_Rect* part = nullptr);
     bool Paint(const DrawCommand& command, const SDL_Rect& clip, const SDL_Rect& whole);
     size_t Resume(size_t first, size_t shared, Vec2 corner);
     void Keep(size_t commands);

@@ -1,5 +1,5 @@
 // Coroutines that run across frames: one mechanism for timed routines, asynchronous tasks and tween sequences.
-// A RoutineOwner starts them; inside, co_await Seconds, NextFrame, Until, or another routine or task.
+// A RoutineOwner starts them; inside, co_await Seconds, NextFrame, Until, Sometime, or another routine or task.
 //
 // A routine takes its arguments by value and is never a capturing lambda: both would dangle after the first wait.
 #pragma once
@@ -8,6 +8,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -19,6 +20,8 @@ struct RoutineWait {
     std::coroutine_handle<> Innermost;
     double Seconds = 0;
     std::function<bool()> Condition;
+    // For a wait that asks for no frame of its own (Sometime): how long it may be put off at most.
+    std::optional<double> Latest;
     bool Killed = false;
 };
 
@@ -127,6 +130,31 @@ public:
 
 private:
     double m_Seconds;
+};
+
+// Waits at least `soonest` seconds and goes on with the first frame after that, without asking for one: for a routine
+// that looks at what other work changes. The engine gives it a frame within `soonest` after any other work, and within
+// `latest` in any case. Its steps count as no work: one that changes what others watch says so to the engine
+// (NoteActivity), starts a routine or posts.
+class Sometime : public std::suspend_always {
+public:
+    explicit Sometime(double soonest, double latest = std::numeric_limits<double>::infinity())
+        : m_Soonest(soonest)
+        , m_Latest(latest)
+    {
+    }
+
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> waiter) const
+    {
+        waiter.promise().Wait->Innermost = waiter;
+        waiter.promise().Wait->Seconds = m_Soonest;
+        waiter.promise().Wait->Latest = m_Latest;
+    }
+
+private:
+    double m_Soonest;
+    double m_Latest;
 };
 
 inline Seconds NextFrame()

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace Keel {
@@ -24,12 +25,15 @@ void RunningRoutine::Step()
 {
     m_Wait.Seconds = 0;
     m_Wait.Condition = nullptr;
+    m_Wait.Latest.reset();
     m_Stepping = true;
     m_Wait.Innermost.resume();
     m_Stepping = false;
 
     Engine& engine = Engine::Current();
     m_DueTime = engine.Time() + m_Wait.Seconds - kTimeTolerance;
+    m_LatestTime = engine.Time() + m_Wait.Latest.value_or(m_Wait.Seconds) - kTimeTolerance;
+    m_SeenActivity = engine.GetScheduler().Activity();
     m_LastFrame = engine.FrameCount();
 
     const std::exception_ptr error = m_Routine->m_Frame.promise().Error;
@@ -39,10 +43,26 @@ void RunningRoutine::Step()
         engine.Guard([&error] { std::rethrow_exception(error); });
 }
 
+double RunningRoutine::DueTime() const
+{
+    if (!IsAlive())
+        return std::numeric_limits<double>::infinity();
+    if (m_Wait.Condition)
+        return Engine::Current().Time();
+    if (!m_Wait.Latest)
+        return m_DueTime;
+    // Work since the routine last looked may have changed what it watches.
+    const bool workSinceLook = m_SeenActivity != Engine::Current().GetScheduler().Activity();
+    return workSinceLook ? std::min(m_DueTime, m_LatestTime) : m_LatestTime;
+}
+
 void RunningRoutine::StepIfDue()
 {
     Engine& engine = Engine::Current();
-    if (!IsAlive() || m_LastFrame == engine.FrameCount() || engine.Time() < m_DueTime)
+    const bool asksNoFrame = m_Wait.Latest.has_value();
+    if (!IsAlive() || m_LastFrame == engine.FrameCount())
+        return;
+    if (engine.Time() < (asksNoFrame ? std::min(m_DueTime, m_LatestTime) : m_DueTime))
         return;
 
     if (m_Wait.Condition) {
@@ -57,6 +77,8 @@ void RunningRoutine::StepIfDue()
         if (!*holds)
             return;
     }
+    if (!asksNoFrame)
+        engine.GetScheduler().NoteActivity();
     Step();
 }
 
@@ -69,6 +91,7 @@ void RunningRoutine::Kill()
 
 std::shared_ptr<RunningRoutine> Scheduler::Add(Routine routine)
 {
+    NoteActivity();
     return m_Routines.emplace_back(std::make_shared<RunningRoutine>(std::move(routine)));
 }
 
@@ -86,6 +109,14 @@ void Scheduler::KillAll()
         for (const auto& routine : std::exchange(m_Routines, {}))
             routine->Kill();
     }
+}
+
+double Scheduler::NextDueTime() const
+{
+    double earliest = std::numeric_limits<double>::infinity();
+    for (const auto& routine : m_Routines)
+        earliest = std::min(earliest, routine->DueTime());
+    return earliest;
 }
 
 size_t Scheduler::RunningCount() const

@@ -16,7 +16,10 @@ public:
     explicit RunningRoutine(Routine routine);
 
     bool IsAlive() const { return m_Routine && !m_Wait.Killed; }
+    // The engine time at which the routine asks for a frame: now for a condition, which is tested every frame.
+    double DueTime() const;
     void Step();
+    // The step of a wait that asks for a frame is work that those that ask for none may be watching.
     void StepIfDue();
     void Kill();
 
@@ -24,6 +27,8 @@ private:
     std::optional<Routine> m_Routine;
     RoutineWait m_Wait;
     double m_DueTime = 0;
+    double m_LatestTime = 0;
+    uint64_t m_SeenActivity = 0;
     uint64_t m_LastFrame = 0;
     bool m_Stepping = false;
 };
@@ -34,10 +39,18 @@ public:
     void Tick();
     void KillAll();
 
+    // The engine time of the earliest frame that any routine asks for; infinity when none does.
+    double NextDueTime() const;
+
+    // Work that routines may be watching was done: a routine that asks for no frame of its own soon looks again.
+    void NoteActivity() { ++m_Activity; }
+    uint64_t Activity() const { return m_Activity; }
+
     size_t RunningCount() const;
 
 private:
     std::vector<std::shared_ptr<RunningRoutine>> m_Routines;
+    uint64_t m_Activity = 0;
 };
 
 } // namespace Keel

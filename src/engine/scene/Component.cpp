@@ -13,6 +13,14 @@ void Component::SetEnabled(bool enabled)
     RefreshLiveness();
 }
 
+void Component::SetUpdating(bool updating)
+{
+    m_Updates = updating;
+    m_LateUpdates = updating;
+    if (updating && m_Live && !std::exchange(m_Scheduled, true))
+        Engine::Current().GetScenes().m_Scheduled.emplace_back(this);
+}
+
 void Component::RefreshLiveness()
 {
     const bool live = m_Awake && m_Enabled && Object().IsActiveInHierarchy();
@@ -22,7 +30,7 @@ void Component::RefreshLiveness()
 
     if (!live)
         return OnDisable();
-    if ((m_Updates || m_LateUpdates) && !std::exchange(m_Scheduled, true))
+    if ((!m_Started || m_Updates || m_LateUpdates) && !std::exchange(m_Scheduled, true))
         scenes.m_Scheduled.emplace_back(this);
     OnEnable();
 }

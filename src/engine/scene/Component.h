@@ -56,6 +56,10 @@ protected:
     // Keeps a subscription for as long as the component lives.
     void Keep(Subscription subscription) { m_Subscriptions.push_back(std::move(subscription)); }
 
+    // A component whose updates have nothing to do says so, and the engine needs no frame for it until it takes
+    // them again. It still starts in its first frame.
+    void SetUpdating(bool updating);
+
 private:
     friend class SceneObject;
     friend class Scenes;

@@ -204,7 +204,8 @@ void Scenes::LateUpdate()
     std::erase_if(m_Scheduled, [](const Ref<Component>& entry) {
         Component* component = entry.Get();
         if (component)
-            component->m_Scheduled = component->m_Live && (component->m_Updates || component->m_LateUpdates);
+            component->m_Scheduled =
+                component->m_Live && (!component->m_Started || component->m_Updates || component->m_LateUpdates);
         return !component || !component->m_Scheduled;
     });
 }

@@ -78,6 +78,8 @@ private:
 
     void Update();
     void LateUpdate();
+    // Whether a component waits for its start or takes updates, which the next frame must give it.
+    bool HasUpdates() const { return !m_Scheduled.empty(); }
     void NotifyPause(bool paused);
     void NotifyFocus(bool focused);
     void NotifyQuit();

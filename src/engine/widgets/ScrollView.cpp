@@ -4,6 +4,8 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Element.h"
 
+#include <limits>
+
 namespace Keel {
 namespace {
 
@@ -78,9 +80,20 @@ void ScrollView::OnWake()
         thumb.Floats = true;
         thumb.Anchor = m_Horizontal ? Vec2{0, 1} : Vec2{1, 0};
     }
+    StartRoutine(Follow());
 }
 
-void ScrollView::OnLateUpdate()
+Routine ScrollView::Follow()
+{
+    while (true) {
+        if (IsLive())
+            Move();
+        // At rest the view only keeps up with its content, which changes only with other work.
+        co_await Sometime(0, m_Dragging || m_Velocity != 0 ? 0 : std::numeric_limits<double>::infinity());
+    }
+}
+
+void ScrollView::Move()
 {
     const float seconds = Engine::Current().DeltaTime();
     if (m_Dragging && seconds > 0) {

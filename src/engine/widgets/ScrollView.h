@@ -26,7 +26,8 @@ public:
 private:
     void Configure(const Element& element) override;
     void OnWake() override;
-    void OnLateUpdate() override;
+    Routine Follow();
+    void Move();
 
     float Along(Vec2 vector) const { return m_Horizontal ? vector.X : vector.Y; }
     Vec2 OnAxis(float length) const { return m_Horizontal ? Vec2{length, 0} : Vec2{0, length}; }

@@ -26,6 +26,9 @@ struct GameWonEvent : IFluxEvent {};
 // After every move by the player or by quick play.
 struct BoardChangedEvent : IFluxEvent {};
 
+// The game's clock has reached another whole second.
+struct GameClockTickEvent : IFluxEvent {};
+
 // One step of a hint display: use an empty pile, or there is no move, or this is move MoveNumber of MoveMax.
 struct ShowHintMoveEvent : IFluxEvent {
     bool ToEmpty = false;

@@ -93,6 +93,7 @@ void TrevanelStore::Initialize()
     BaseSceneStore::Initialize();
     Engine::Current().Provide<IBoardHost>(std::make_shared<BoardHost>());
     m_LaunchTime = m_LastBackgroundTime = Now();
+    StartRoutine(FollowBattery());
 
     LoadDataFiles();
     Vurl::UpdateUserXP(m_StatsData.GamesWon);
@@ -210,11 +211,15 @@ Routine TrevanelStore::OnAppMessageReceived(IOpenParams openParams, double delay
         ShowScreenOfMessage(openParams);
 }
 
-void TrevanelStore::OnLateUpdate()
+// The frame rate matters only while frames come, and so does the battery.
+Routine TrevanelStore::FollowBattery()
 {
-    // A device that does not report its battery gives a negative level, which counts as low.
-    Engine& engine = Engine::Current();
-    engine.SetTargetFrameRate(engine.BatteryLevel() <= kLowBattery ? kLowBatteryFrameRate : kFrameRate);
+    while (true) {
+        // A device that does not report its battery gives a negative level, which counts as low.
+        Engine& engine = Engine::Current();
+        engine.SetTargetFrameRate(engine.BatteryLevel() <= kLowBattery ? kLowBatteryFrameRate : kFrameRate);
+        co_await Sometime(0);
+    }
 }
 
 void TrevanelStore::OnPause(bool isPaused)

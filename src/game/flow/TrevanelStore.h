@@ -50,7 +50,7 @@ private:
     // TrevanelStore.cpp
     bool ShouldDestroyOnLoad() const override { return false; }
     void Initialize() override;
-    void OnLateUpdate() override;
+    Routine FollowBattery();
     void OnPause(bool isPaused) override;
     void OnQuit() override;
     void LoadDataFiles();

@@ -50,7 +50,7 @@ Routine TrevanelStore::ShowBanner()
         const bool isUnderWay = state == BannerState::Showing || state == BannerState::Requesting;
         if (!isUnderWay && Vurl::CanShowBanner(m_StatsData.TotalGames()))
             AdsManager::Instance().RequestBanner({.BannerType = BannerType::FullWidth, .IsTop = false});
-        co_await Seconds(kBannerCheckInterval);
+        co_await Sometime(kBannerCheckInterval);
     }
 }
 

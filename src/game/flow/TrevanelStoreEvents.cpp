@@ -28,9 +28,9 @@ void On(FluxEvent event, const Reaction& reaction)
 
 bool IsForObservers(FluxEvent event)
 {
-    return event.Is<GameWonEvent, BoardChangedEvent, ShowHintMoveEvent, InvalidMoveEvent, AutoCompleteAvailableEvent,
-                    ChangeLanguageEvent, ChangeMusicEvent, ChangeSoundEvent, ChangeTimeSettingEvent,
-                    ChangeScoreSettingEvent, ChangeMovesSettingEvent, ChangeHandSettingEvent>();
+    return event.Is<GameWonEvent, BoardChangedEvent, GameClockTickEvent, ShowHintMoveEvent, InvalidMoveEvent,
+                    AutoCompleteAvailableEvent, ChangeLanguageEvent, ChangeMusicEvent, ChangeSoundEvent,
+                    ChangeTimeSettingEvent, ChangeScoreSettingEvent, ChangeMovesSettingEvent, ChangeHandSettingEvent>();
 }
 
 } // namespace

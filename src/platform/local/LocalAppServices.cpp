@@ -7,6 +7,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <set>
 #include <utility>
 
@@ -26,11 +29,11 @@ fs::path InboxFolder()
     return ServicesFolder() / "inbox";
 }
 
-std::set<fs::path> WaitingMessages()
+std::set<fs::path> WaitingMessages(const fs::path& inbox)
 {
     std::set<fs::path> files;
     std::error_code error;
-    for (fs::directory_iterator entry(InboxFolder(), error), end; entry != end; entry.increment(error)) {
+    for (fs::directory_iterator entry(inbox, error), end; entry != end; entry.increment(error)) {
         if (entry->path().extension() == ".json")
             files.insert(entry->path());
     }
@@ -118,10 +121,14 @@ TextTable LocalAppServices::ConfigValues() const
 void LocalAppServices::SetPushListener(PushListener listener)
 {
     m_Listener = std::move(listener);
-    if (m_Listener.OnMessage || m_Listener.OnToken)
+    if (m_Listener.OnMessage || m_Listener.OnToken) {
         m_Routines.StartRoutine(m_InboxWatch, IfRunning::Abort, WatchInbox());
-    else
+        if (!m_Bell)
+            m_Bell = std::make_unique<InboxBell>(InboxFolder(), Engine::Current());
+    } else {
         m_InboxWatch.Kill();
+        m_Bell.reset();
+    }
 }
 
 void LocalAppServices::RequestPushPermission(std::function<void(bool)> done)
@@ -145,7 +152,28 @@ Routine LocalAppServices::WatchInbox()
             DeliverToken();
             DeliverMessages();
         });
-        co_await Seconds(kInboxInterval);
+        // A still game makes no frames: the bell wakes it for a new file.
+        co_await Sometime(kInboxInterval);
+    }
+}
+
+LocalAppServices::InboxBell::InboxBell(fs::path inbox, Engine& engine)
+    : m_Thread([inbox = std::move(inbox), &engine](std::stop_token stop) { Listen(inbox, engine, stop); })
+{
+}
+
+void LocalAppServices::InboxBell::Listen(const fs::path& inbox, Engine& engine, std::stop_token stop)
+{
+    constexpr std::chrono::duration<double> kInterval(kInboxInterval);
+    std::mutex lock;
+    std::condition_variable_any stopped;
+    std::set<fs::path> rung;
+    std::unique_lock held(lock);
+    while (!stopped.wait_for(held, stop, kInterval, [&stop] { return stop.stop_requested(); })) {
+        std::set<fs::path> waiting = WaitingMessages(inbox);
+        if (std::ranges::any_of(waiting, [&rung](const fs::path& file) { return !rung.contains(file); }))
+            engine.Post([] {});
+        rung = std::move(waiting);
     }
 }
 
@@ -159,7 +187,7 @@ void LocalAppServices::DeliverToken()
 
 void LocalAppServices::DeliverMessages()
 {
-    for (const fs::path& file : WaitingMessages()) {
+    for (const fs::path& file : WaitingMessages(InboxFolder())) {
         const auto onMessage = m_Listener.OnMessage;
         if (const auto message = onMessage ? TakeMessage(file) : std::nullopt)
             onMessage(*message);

@@ -5,6 +5,14 @@
 #include "engine/routines/RoutineOwner.h"
 #include "platform/IAppServices.h"
 
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+namespace Keel {
+class Engine;
+}
+
 namespace Platform {
 
 class LocalAppServices final : public IAppServices {
@@ -30,6 +38,17 @@ public:
     void RequestPushToken(std::function<void(const std::string&)> done) override;
 
 private:
+    // Rings, from a thread of its own, when a file that it has not rung for waits in the inbox.
+    class InboxBell {
+    public:
+        InboxBell(std::filesystem::path inbox, Keel::Engine& engine);
+
+    private:
+        static void Listen(const std::filesystem::path& inbox, Keel::Engine& engine, std::stop_token stop);
+
+        std::jthread m_Thread;
+    };
+
     Routine WatchInbox();
     void DeliverToken();
     void DeliverMessages();
@@ -43,6 +62,7 @@ private:
     bool m_TokenDelivered = false;
     RoutineHandle m_InboxWatch;
     RoutineOwner m_Routines;
+    std::unique_ptr<InboxBell> m_Bell;
 };
 
 } // namespace Platform

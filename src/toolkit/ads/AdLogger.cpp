@@ -17,6 +17,8 @@ namespace Kestrivo::Ads {
 namespace {
 
 constexpr std::chrono::minutes kUploadInterval{30};
+// How closely a still game follows the wall clock to the upload.
+constexpr double kUploadGlance = 1;
 
 // Where each format keeps an entry that has loaded and is not finished. A banner is shown as it loads, and has none.
 constexpr std::pair<AdFormat, AdRequestItem AdRequestData::*> kSavedSlots[] = {
@@ -112,9 +114,18 @@ void AdLogger::Initialize(std::shared_ptr<IAdRequestDataProvider> adRequestDataP
     Follow(Rewarded::Current());
     Follow(AppOpenAdvert::Current());
     Keep(AdsManager::Instance().OnUserLVTChanged.Subscribe([this](const auto& data) { OnRequestPaid(data); }));
+    StartRoutine(m_Uploads, IfRunning::Abort, UploadWhenDue());
 }
 
-void AdLogger::OnUpdate()
+Routine AdLogger::UploadWhenDue()
+{
+    while (true) {
+        Upload();
+        co_await Sometime(0, kUploadGlance);
+    }
+}
+
+void AdLogger::Upload()
 {
     if (!m_Provider || Data().Requests.empty())
         return;

@@ -17,7 +17,8 @@ public:
     void Initialize(std::shared_ptr<IAdRequestDataProvider> adRequestDataProvider);
 
 private:
-    void OnUpdate() override;
+    Routine UploadWhenDue();
+    void Upload();
 
     template <class State>
     void Follow(StatefulAdvert<State>& advert);
@@ -37,6 +38,7 @@ private:
 
     std::shared_ptr<IAdRequestDataProvider> m_Provider;
     std::map<AdFormat, AdRequestItem> m_Pending;
+    RoutineHandle m_Uploads;
 };
 
 } // namespace Kestrivo::Ads

@@ -17,6 +17,8 @@ using namespace std::chrono_literals;
 constexpr TimeSpan kRequestDelay = 30s;
 constexpr TimeSpan kAppOpenRequestDelay = 1h;
 constexpr TimeSpan kMaxAdLifetime = 45min; // from the request, not from the load
+// How closely a still game follows the wall clock to the next request.
+constexpr double kDeadlineGlance = 1;
 constexpr double kBannerCloseDelaySeconds = 10;
 
 // For the two formats that walk down the floors.
@@ -105,7 +107,7 @@ Routine AdsUpdateLoop::OnUpdate()
 {
     try {
         while (true) {
-            co_await NextFrame();
+            co_await Sometime(0, kDeadlineGlance);
             if (m_Switches.Interstitial)
                 UpdateInterstitial();
             SettleRewardedShow();

@@ -4,7 +4,15 @@
 
 namespace Kestrivo::Essentials {
 
-void SafeAreaPanel::OnUpdate()
+Routine SafeAreaPanel::Follow()
+{
+    while (true) {
+        Fit();
+        co_await Sometime(0);
+    }
+}
+
+void SafeAreaPanel::Fit()
 {
     const Engine& engine = Engine::Current();
     if (!Object().Parent() || (engine.SafeArea() == m_SafeArea && engine.ScreenSize() == m_ScreenSize))

@@ -8,7 +8,10 @@ namespace Kestrivo::Essentials {
 
 class SafeAreaPanel : public Component {
 private:
-    void OnUpdate() override;
+    void OnStart() override { StartRoutine(Follow()); }
+    // The safe area and the screen change only with the device, which makes a frame.
+    Routine Follow();
+    void Fit();
 
     Rect m_SafeArea;
     Vec2 m_ScreenSize;

@@ -67,6 +67,8 @@ NetworkManager::NetworkManager(ClientIdentity identity, const std::string& pushT
 void NetworkManager::Dispatch(std::shared_ptr<IServiceRequest> request, OnRequestComplete onComplete)
 {
     m_DispatchQueue.push({std::move(onComplete), std::move(request)});
+    // The queue is looked at soon after any work, and this may be the only work for a while.
+    Engine::Current().NoteActivity();
 }
 
 void NetworkManager::OnPushTokenChanged(const std::string& pushToken)
@@ -89,7 +91,7 @@ Routine NetworkManager::UpdateAsync()
                 ReportUpdateException(error);
             }
         }
-        co_await Seconds(kSecondsBetweenRequests);
+        co_await Sometime(kSecondsBetweenRequests);
     }
 }
 

@@ -22,7 +22,7 @@ Routine OfflineManager::UpdateAsync()
     while (m_Active) {
         if (!m_ActiveRequest)
             ReplayNext();
-        co_await Seconds(kSecondsBetweenReplays);
+        co_await Sometime(kSecondsBetweenReplays);
     }
 }
 

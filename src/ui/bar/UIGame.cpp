@@ -18,6 +18,9 @@ namespace {
 
 // Seconds.
 constexpr float kRefreshInterval = 0.1f;
+// What the bar shows of the day, such as the daily challenge's badge, follows the wall clock this closely at rest: a
+// little over a second, so that it falls in with the frames of a running clock.
+constexpr double kLongestRefresh = 1.1;
 constexpr float kWandFxDelay = 0.5f;
 constexpr float kRestAfterWandFx = 0.25f;
 
@@ -50,6 +53,8 @@ void UIGame::Refresh(FluxEvent event)
         ArrangeButtons();
     else if (event.Is<ChangeLanguageEvent>())
         RenderDealType();
+    else if (event.Is<GameClockTickEvent>() && CurrentGame())
+        RenderClock();
     else if (const auto* hint = event.As<ShowHintMoveEvent>())
         ShowHintText(*hint);
     else if (const auto* invalid = event.As<InvalidMoveEvent>())
@@ -152,7 +157,7 @@ Routine UIGame::DoUpdate()
     SetButtonsState(true);
     while (IsGameInProgress()) {
         RenderGame();
-        co_await Seconds(kRefreshInterval);
+        co_await Sometime(kRefreshInterval, kLongestRefresh);
     }
 }
 
@@ -180,10 +185,16 @@ void UIGame::RenderGame()
     const GameState& game = *CurrentGame();
     m_ScoreTxt->SetText(ToText(game.Scoring().Score()));
     m_MovesTxt->SetText(ToText(game.Moves()));
-    m_TimerTxt->SetText(MinutesAndSeconds(game.GameTime()));
+    RenderClock();
     RefreshUndo();
     SetBadgeCount(*m_WandCounter, Vurl::MagicWands());
     UpdateNotifications();
+}
+
+// At rest the clock is shown when it changes, and not only by the bar's refresh.
+void UIGame::RenderClock()
+{
+    m_TimerTxt->SetText(MinutesAndSeconds(CurrentGame()->GameTime()));
 }
 
 void UIGame::ShowReadouts()

@@ -53,6 +53,7 @@ private:
     Routine DoUpdate();
     void PrepareForGame();
     void RenderGame();
+    void RenderClock();
     void ShowReadouts();
     void ArrangeButtons();
     void ShowHintText(const ShowHintMoveEvent& hint);

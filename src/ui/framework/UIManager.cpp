@@ -90,13 +90,16 @@ void UIManager::OnStart()
     m_Init = true;
 }
 
+// Only a waiting request needs the frames' updates, which go on if a request throws.
 void UIManager::ServeQueue()
 {
+    SetUpdating(!m_Queue.empty());
     while (m_State == State::Ready && !m_Queue.empty()) {
         QueuedScreen next = std::move(m_Queue.front());
         m_Queue.pop_front();
         std::visit([this](auto& request) { CarryOut(std::move(request)); }, next);
     }
+    SetUpdating(!m_Queue.empty());
 }
 
 void UIManager::CarryOut(QueuedScreenPush request)

@@ -14,10 +14,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace Zelmorant::Trevanel::UI {
 namespace {
+
+constexpr double kPastTheSecond = 1e-3;
 
 constexpr char kStepReached[] = "Ani_ProgBarGoalReached";
 constexpr char kStepNotReached[] = "Ani_ProgBarGoalNotReached";
@@ -63,11 +66,13 @@ void UIGoalsContent::OnPush(const UIScreen::Data& data)
     m_BonusWandTxt.SetText(Format("+{0}", Vurl::DailyGoals().bonus_reward.wands));
     ShowTodaysGoals();
     StartRoutine(m_EndsInHandle, IfRunning::Abort, CountDownDay());
+    StartRoutine(m_LiftHandle, IfRunning::Abort, LiftWaitingChest());
 }
 
 void UIGoalsContent::OnPop()
 {
     KillRoutines();
+    m_BonusCanvas->SetSortingOrder(std::nullopt);
     AnalyticsManager::LogEvent(AnalyticsEvent::CLOSED_MISSIONS);
 }
 
@@ -109,11 +114,14 @@ void UIGoalsContent::OnWake()
 }
 
 // A waiting chest is lifted over everything, so it comes down while another window is in front.
-void UIGoalsContent::OnLateUpdate()
+Routine UIGoalsContent::LiftWaitingChest()
 {
-    const UIManager& screens = UIManager::Instance();
-    const bool lifted = m_CollectButton->IsActive() && screens.IsOnTop(ScreenIDs::Goals) && screens.IsReady();
-    m_BonusCanvas->SetSortingOrder(lifted ? std::optional(kWaitingChestOrder) : std::nullopt);
+    while (true) {
+        const UIManager& screens = UIManager::Instance();
+        const bool lifted = m_CollectButton->IsActive() && screens.IsOnTop(ScreenIDs::Goals) && screens.IsReady();
+        m_BonusCanvas->SetSortingOrder(lifted ? std::optional(kWaitingChestOrder) : std::nullopt);
+        co_await Sometime(0);
+    }
 }
 
 void UIGoalsContent::ShowTodaysGoals()
@@ -155,7 +163,8 @@ Routine UIGoalsContent::CountDownDay()
         m_EndsInTxt.SetText(HoursMinutesAndSeconds(now.Date().AddDays(1) - now));
         if (!m_AnimateHandle.IsRunning() && m_Shown != GoalsManager::Instance().CurrentGoals())
             ShowTodaysGoals();
-        co_await NextFrame();
+        // Every frame, and at rest when the countdown shows its next second: a little after it, for rounding.
+        co_await Sometime(0, 1 - std::fmod(TotalSeconds(now - now.Date()), 1) + kPastTheSecond);
     }
 }
 

@@ -21,12 +21,13 @@ public:
 
 private:
     void OnWake() override;
-    void OnLateUpdate() override;
 
     void ShowTodaysGoals();
     void LoadRows();
     void SetBlocked(bool blocked);
     Routine CountDownDay();
+    // Above the window's backdrop while its collection waits.
+    Routine LiftWaitingChest();
     Routine AnimateGoals();
     Routine CollectGoal(size_t place);
     void PayGoal(size_t place);
@@ -46,6 +47,7 @@ private:
     // The goals that the rows show. At midnight the manager's are replaced.
     GoalList m_Shown;
     RoutineHandle m_EndsInHandle;
+    RoutineHandle m_LiftHandle;
     RoutineHandle m_AnimateHandle;
     RoutineHandle m_BonusHandle;
     bool m_WinGame = false;

@@ -10,6 +10,8 @@
 #include "game/core/views/PileView.h"
 #include "recordkeeper/Vurl.h"
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace Zelmorant::Trevanel {
@@ -18,6 +20,8 @@ namespace {
 constexpr float kHintGlideTime = 1;
 constexpr double kHintInterval = 1.2;
 constexpr int kDefaultAutoHintInterval = 5;
+constexpr double kNever = std::numeric_limits<double>::infinity();
+constexpr double kPastTheSecond = 1e-3;
 
 } // namespace
 
@@ -122,14 +126,16 @@ Routine GameBoard::ShowAutoHint()
     const auto interval = static_cast<float>(configured > 0 ? configured : kDefaultAutoHintInterval);
     while (m_GameState->State() != GameBoardState::AutoCompleting
            && m_GameState->State() != GameBoardState::Completed) {
-        if (m_TimerHandle.IsRunning())
+        const bool counting = m_TimerHandle.IsRunning();
+        if (counting)
             m_AutoHintTime += Engine::Current().DeltaTime();
         if (m_AutoHintTime >= interval) {
             m_AutoHintTime = 0;
             if (Vurl::AutoHint())
                 ShowHint(true);
         }
-        co_await NextFrame();
+        // Every frame counts, and a still table needs one only when a hint is due.
+        co_await Sometime(0, counting && Vurl::AutoHint() ? interval - m_AutoHintTime : kNever);
     }
 }
 
@@ -153,9 +159,16 @@ void GameBoard::StopTimer()
 Routine GameBoard::CountTime()
 {
     while (m_GameState->State() != GameBoardState::Completed) {
-        if (!IScreens::Instance().IsScreenOpen() && !IBoardHost::Instance().IsRewardedAdShowing())
+        const bool counting = !IScreens::Instance().IsScreenOpen() && !IBoardHost::Instance().IsRewardedAdShowing();
+        const double before = m_GameState->GameTime();
+        if (counting)
             m_GameState->SetGameTime(m_GameState->GameTime() + Engine::Current().DeltaTime());
-        co_await NextFrame();
+        const double shown = m_GameState->GameTime();
+        if (std::floor(shown) != std::floor(before))
+            TNDispatcher::Instance().Dispatch(GameClockTickEvent{});
+        // Every frame counts, and a still table needs one only when the clock reaches its next second: a little after
+        // it, so that rounding never leaves the clock just short.
+        co_await Sometime(0, counting ? std::floor(shown) + 1 - shown + kPastTheSecond : kNever);
     }
 }
 

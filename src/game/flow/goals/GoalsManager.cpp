@@ -114,11 +114,11 @@ void GoalsManager::Debug_GenerateGoals(const AGoal& cell1Goal, const AGoal& cell
 
 Routine GoalsManager::CheckDay()
 {
+    co_await NextFrame();
     while (true) {
-        co_await NextFrame();
         if (m_Data.LastTaskTime().Date() != Engine::Current().GetClock().Today() || m_CurrentGoals.empty())
             StartDay(NextGoals());
-        co_await Seconds(CheckInterval);
+        co_await Sometime(CheckInterval, LongestCheckInterval);
     }
 }
 

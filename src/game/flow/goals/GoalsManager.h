@@ -11,6 +11,9 @@ namespace Zelmorant::Trevanel::Goals {
 class GoalsManager : public SceneSingleton<GoalsManager> {
 public:
     static constexpr float CheckInterval = 0.1f; // seconds
+    // At rest, for a day that the wall clock ends: a little over a second, to fall in with the frames of a running
+    // clock.
+    static constexpr float LongestCheckInterval = 1.1f;
 
     // In screen order.
     const GoalList& CurrentGoals() const { return m_CurrentGoals; }

@@ -20,6 +20,8 @@ void ScriptedHost::OnDispatch(FluxEvent event)
         Events.push_back(fmt::format("hint {}/{}", hint->MoveNumber, hint->MoveMax));
     else if (hint)
         Events.push_back(hint->ToEmpty ? "hint empty pile" : "hint stuck");
+    else if (event.Is<GameClockTickEvent>())
+        return; // the bar's business
     else
         Events.push_back(event.Is<GameWonEvent>() ? "won" : "changed");
 }

@@ -1,0 +1,49 @@
+#include "tests/app/support/GameFixture.h"
+
+#include <regex>
+
+namespace Zelmorant::Trevanel {
+namespace {
+
+class RestTest : public GameFixture {
+protected:
+    // What the bar's clock shows, such as "00:12".
+    std::string ClockShown()
+    {
+        const std::string dump = m_Driver.Dump();
+        std::smatch clock;
+        EXPECT_TRUE(std::regex_search(dump, clock, std::regex(R"re("TIME","([0-9:]+)")re")));
+        return clock[1];
+    }
+};
+
+// The player thinks, the clock runs, and nothing else happens: the game needs no frame until the clock shows its next
+// second, and that one frame shows it. Neither a banner nor automatic hints come in between.
+TEST_F(RestTest, AStillTableWantsFramesOnlyWhenItsClockChanges)
+{
+    WriteServiceFile("ads.json", R"({"fill":[],"consent":"not_required"})");
+    BootToTable();
+    Play("tap OpenSettings\ntap SetAutoHints\ntap Close\nexpect-screen none\ntap Hint\nwait 10");
+    // Runs the frames that the game asks for until the clock shows another second, and tells how many and how long.
+    const auto restUntilTheClockChanges = [this] {
+        std::vector<double> frames;
+        for (const std::string before = ClockShown(); ClockShown() == before && frames.size() < 10;) {
+            frames.push_back(Engine::Current().SecondsToNextFrame());
+            m_Driver.SetFrameTime(frames.back());
+            m_Driver.RunFrame();
+        }
+        return frames;
+    };
+    // Whatever looked in the frames of the hint falls in step with the clock.
+    for (int second = 0; second < 3; ++second)
+        restUntilTheClockChanges();
+
+    for (int second = 0; second < 5; ++second) {
+        const std::vector<double> frames = restUntilTheClockChanges();
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_NEAR(frames.front(), 1, 0.01);
+    }
+}
+
+} // namespace
+} // namespace Zelmorant::Trevanel
