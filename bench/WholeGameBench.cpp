@@ -42,7 +42,7 @@ BUDGET(StartUp)
 BUDGET(StillTable)
 {
     Probe probe("still");
-    CheckBudget("A still table's share of one core", probe.Next(), 3, "%");
+    CheckBudget("A still table's share of one core", probe.Next(), 0.5, "%");
     CheckBudget("Frames drawn on a still table, whose clock changes once a second", probe.Next(), 1, "/s");
 }
 

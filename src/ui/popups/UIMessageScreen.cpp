@@ -43,9 +43,11 @@ void UIMessageScreen::Answer(UIMessageResponse response)
 }
 
 // A popup that was covered just as it was answered waits for its turn, so that it does not close the one above it.
+// Both come only with other work, so a question that waits asks for no frames.
 Routine UIMessageScreen::AwaitAnswer(UIMessageCallback result)
 {
-    co_await Until([this] { return m_Answer && IsOnTop(); });
+    while (!m_Answer || !IsOnTop())
+        co_await Sometime(0);
     UIManager::Instance().QueuePop();
     if (result)
         result(*m_Answer);

@@ -115,7 +115,7 @@ Routine UISpinningWheelContent::KeepLevelBarDown()
             UILevelBar::Instance().Hide();
             m_HidLevelBar = true;
         }
-        co_await NextFrame();
+        co_await Sometime(0);
     }
 }
 
@@ -133,7 +133,9 @@ void UISpinningWheelContent::ShowPrizes()
 Routine UISpinningWheelContent::WaitForAd()
 {
     m_WatchAdButtonLabel.SetText(Localized(LocalizationKeyEnum::LOADING_AD));
-    co_await Until([] { return AdsManager::Instance().HasRewarded(); });
+    // An ad arrives with other work.
+    while (!AdsManager::Instance().HasRewarded())
+        co_await Sometime(0);
     m_WatchAdButtonLabel.SetText(Localized(LocalizationKeyEnum::SPIN));
     m_RewardButton->SetInteractable(true);
 }
