@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/TypeName.h"
 #include "engine/input/Input.h"
+#include "engine/render/TextLayout.h"
 #include "engine/routines/Scheduler.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Camera.h"
@@ -53,6 +54,7 @@ Engine::Engine(EngineConfig config)
     if (g_Current)
         throw std::logic_error("There can be only one engine at a time");
     KeepFreedMemory();
+    DrawTextOnlyIn(m_Assets->FontFamilies());
     RegisterEngineComponents(*m_Components);
     g_Current = this;
 }

@@ -166,6 +166,14 @@ TEST_F(Widgets, EachScriptIsShapedAndBrokenIntoLinesByItsOwnRules)
                                   {.Family = "Lato, Noto Sans Devanagari, NanumSquareRound, Noto Sans Thai"}));
 }
 
+// The styles name the families that text is drawn in, and a letter is looked for in those alone: a Thai word in a Lato
+// style falls to Noto Sans Thai, and a playing card that only other fonts of the machine have is missing.
+TEST_F(Widgets, TextTakesItsLettersFromTheFamiliesOfTheStylesAlone)
+{
+    EXPECT_THAT(FacesOf("Trevanel ไทย", {}), ElementsAre("Lato", "Noto Sans Thai"));
+    EXPECT_TRUE(HasMissingGlyphs("\U0001F0A1", {}));
+}
+
 TEST_F(Widgets, TheRendererTellsWhatItCanDraw)
 {
     Offscreen screen(m_Engine->ScreenSize());

@@ -3,7 +3,12 @@
 #include "engine/render/Markup.h"
 #include "engine/render/Sketch.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
 
 namespace Keel {
 namespace {
@@ -16,10 +21,19 @@ constexpr int kBalancingSteps = 4;
 constexpr float kFitTolerance = 0.5f;
 constexpr std::string_view kRightToLeftOverride = "\u202E";
 
+// Set once a thread has its own font map, which keeps the fonts that it found then.
+std::atomic<bool> g_Shaping = false;
+
+PangoFontMap* FontMapOfThisThread()
+{
+    g_Shaping = true;
+    return pango_cairo_font_map_get_default();
+}
+
 // Text is laid out in the object's own units, unhinted, so that it breaks and fits alike at every screen size.
 struct Shaper {
     Shaper()
-        : Context(pango_font_map_create_context(pango_cairo_font_map_get_default()))
+        : Context(pango_font_map_create_context(FontMapOfThisThread()))
     {
         const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
         cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
@@ -246,6 +260,27 @@ void DrawSilhouette(Sketch& sketch, const Paragraphs& text, float drop, float ou
 }
 
 } // namespace
+
+void DrawTextOnlyIn(const std::vector<std::string>& families)
+{
+    static std::mutex lock;
+    static bool chosen = false;
+    const std::lock_guard locked(lock);
+    if (families.empty() || g_Shaping || std::exchange(chosen, true))
+        return;
+    std::string rules = "<fontconfig><selectfont><rejectfont><pattern/></rejectfont><acceptfont>";
+    for (const std::string& family : families) {
+        const Owned<char, g_free> name(g_markup_escape_text(family.c_str(), -1));
+        rules += "<pattern><patelt name=\"family\"><string>" + std::string(name.get()) + "</string></patelt></pattern>";
+    }
+    rules += "</acceptfont></selectfont></fontconfig>";
+    // The machine's configuration, with these rules added, reads the fonts from its caches.
+    FcConfig* const config = FcInitLoadConfig();
+    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.c_str()), FcTrue)
+        && FcConfigBuildFonts(config))
+        FcConfigSetCurrent(config);
+    FcConfigDestroy(config);
+}
 
 Vec2 MeasureText(const std::string& text, const TextStyle& style, float width)
 {

@@ -32,6 +32,11 @@ struct TextStyle {
     Band Drop;
 };
 
+// From now on text and art take their letters from these families alone, a character that the first family lacks
+// included. Fontconfig then ranks a few dozen fonts for each new font, not every font on the machine. Only the first
+// list takes effect, and only before any text is laid out; an empty one changes nothing.
+void DrawTextOnlyIn(const std::vector<std::string>& families);
+
 // The room a text takes at its full size, wrapped to the width if the style wraps.
 Vec2 MeasureText(const std::string& text, const TextStyle& style, float width);
 

@@ -90,6 +90,12 @@ Color Assets::NamedColor(std::string_view name)
     return *ParseColor(found->second);
 }
 
+std::vector<std::string> Assets::FontFamilies()
+{
+    LoadStyles();
+    return m_FontFamilies;
+}
+
 void Assets::LoadStyles()
 {
     if (std::exchange(m_StylesLoaded, true))
@@ -102,6 +108,8 @@ void Assets::LoadStyles()
             if (!m_Colors.emplace(color->Require("name"), color->Require("value")).second)
                 color->Fail("is defined twice");
         }
+        for (const Element* font : sheet.Data("font"))
+            m_FontFamilies.emplace_back(font->Require("family"));
         for (const Element* style : sheet.Data("style")) {
             if (!m_Styles.emplace(style->Require("name"), *style).second)
                 style->Fail("is defined twice");

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Keel {
 
@@ -25,6 +26,8 @@ public:
     Element ParseTemplate(std::string_view xml, const std::string& file);
 
     Color NamedColor(std::string_view name);
+    // The families that the styles name for drawing text and art, in their order.
+    std::vector<std::string> FontFamilies();
 
 private:
     friend class TemplateResolver;
@@ -37,6 +40,7 @@ private:
     std::map<std::string, Element, std::less<>> m_Templates;
     std::map<std::string, Element, std::less<>> m_Styles;
     std::map<std::string, std::string, std::less<>> m_Colors;
+    std::vector<std::string> m_FontFamilies;
     bool m_StylesLoaded = false;
 };
 
