@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -55,6 +56,39 @@ SDL_Window* OpenWindow(const std::string& title, int height)
         ThrowSdlError("Cannot open a window");
     SDL_SetWindowMinimumSize(window, kSmallestHeight * 9 / 16, kSmallestHeight);
     return window;
+}
+
+// Whether the renderer's OpenGL is drawn by the processor, as on a machine without a graphics card. SDL's software
+// renderer, and our painter within it, then draw the same picture for less, and a still frame changes only in part.
+bool DrawsOnTheProcessor()
+{
+    // An OpenGL renderer leaves its context current.
+    if (!SDL_GL_GetCurrentContext())
+        return false;
+    constexpr unsigned kRendererName = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+    if (!name)
+        return false;
+    const std::string_view described(name);
+    return std::ranges::any_of(std::initializer_list<std::string_view>{"llvmpipe", "softpipe", "Software Rasterizer"},
+                               [&](std::string_view kind) { return described.find(kind) != described.npos; });
+}
+
+SDL_Renderer* OpenTarget(SDL_Window* window)
+{
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (renderer && !DrawsOnTheProcessor())
+        return renderer;
+    if (renderer)
+        SDL_DestroyRenderer(renderer);
+    // The window's pixels are then shown as they are, not through OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer)
+        ThrowSdlError("Cannot draw in the window");
+    return renderer;
 }
 
 // Asking costs a trip through the system's files, and the game asks every frame.
@@ -126,7 +160,7 @@ Window::VideoSystem::~VideoSystem()
 
 Window::Window(const std::string& title, std::optional<int> height)
     : m_Window(OpenWindow(title, height.value_or(HeightForDisplay())), SDL_DestroyWindow)
-    , m_Target(SDL_CreateRenderer(m_Window.get(), -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer)
+    , m_Target(OpenTarget(m_Window.get()), SDL_DestroyRenderer)
     , m_Renderer(m_Target.get())
     , m_WaitsForEvents(!IsWithoutDisplay(SDL_GetCurrentVideoDriver()))
 {
@@ -201,6 +235,8 @@ void Window::Run(Engine& engine)
         // A wait that was meant is no stall.
         engine.Tick(std::min(Duration(frameStart - lastFrame).count(), std::max(kLongestFrame, due)));
         lastFrame = frameStart;
+        if (m_Renderer.Facts().RendererName == "software")
+            m_Renderer.DrawInto(SDL_GetWindowSurface(m_Window.get()));
         if (!engine.IsPaused() && m_Renderer.Draw(viewport.Corner()))
             ++m_FramesDrawn;
 

@@ -7,10 +7,11 @@ home=$(mktemp -d)
 data=$home/Zelmorant/Trevanel
 trap 'kill -KILL "$game" 2>/dev/null || true; rm -rf "$home"' EXIT
 
-XDG_DATA_HOME=$home LANG=C SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software \
-    SDL_FRAMEBUFFER_ACCELERATION=0 "$bin/trevanel" &
+# The game chooses how to draw, as on a player's machine. A window of another size draws into new pixels.
+XDG_DATA_HOME=$home LANG=C SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 "$bin/trevanel" &
 game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Trevanel$')
+xdotool windowsize --sync "$window" 450 800
 eval "$(xdotool getwindowgeometry --shell "$window")"
 
 # Places are in thousandths of the window.

@@ -109,7 +109,6 @@ DisplayFacts DescribeRenderer(const SDL_RendererInfo& info)
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* pixels)
     : m_Renderer(renderer)
-    , m_Pixels(pixels)
     , m_Textures(renderer)
 {
     SDL_RendererInfo info{};
@@ -117,11 +116,25 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* pixels)
         throw std::runtime_error(std::string("Cannot draw: ") + SDL_GetError());
     m_Facts = DescribeRenderer(info);
     m_Software = info.flags & SDL_RENDERER_SOFTWARE;
-    if (!m_Software || (m_Pixels && m_Pixels->format->format != SDL_PIXELFORMAT_RGB888))
-        m_Pixels = nullptr;
+    DrawInto(pixels);
+}
+
+void Renderer::DrawInto(SDL_Surface* pixels)
+{
+    if (!m_Software || (pixels && pixels->format->format != SDL_PIXELFORMAT_RGB888))
+        pixels = nullptr;
+    const SoftwarePainter::Target target = pixels ? SoftwarePainter::Target{static_cast<uint32_t*>(pixels->pixels),
+                                                                            pixels->w, pixels->h, pixels->pitch / 4}
+                                                  : SoftwarePainter::Target{};
+    // A surface made anew may lie where the last one did, with other pixels.
+    if (pixels == m_Pixels && target == m_Canvas)
+        return;
+    m_Pixels = pixels;
+    m_Canvas = target;
+    m_Painter.reset();
+    ForgetFrame();
     if (m_Pixels)
-        m_Painter.emplace(SoftwarePainter::Target{static_cast<uint32_t*>(m_Pixels->pixels), m_Pixels->w, m_Pixels->h,
-                                                  m_Pixels->pitch / 4});
+        m_Painter.emplace(target);
 }
 
 bool Renderer::Draw(Vec2 corner)

@@ -27,6 +27,9 @@ public:
     // Whether anything was drawn. The screen's top left lies at `corner` of the target, and the rest is black.
     bool Draw(Vec2 corner = {});
 
+    // The pixels of a software renderer's target, which a window makes anew when its size changes.
+    void DrawInto(SDL_Surface* pixels);
+
     // The target lost its picture, or the graphics card its textures: the next frame is drawn afresh.
     void ForgetFrame();
     void ForgetTextures();
@@ -48,7 +51,8 @@ private:
     void Keep(size_t commands);
 
     SDL_Renderer* m_Renderer;
-    SDL_Surface* m_Pixels;
+    SDL_Surface* m_Pixels = nullptr;
+    SoftwarePainter::Target m_Canvas;
     DisplayFacts m_Facts;
     bool m_Software = false;
     TextureCache m_Textures;

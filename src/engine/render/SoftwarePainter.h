@@ -26,6 +26,8 @@ public:
         int Width = 0;
         int Height = 0;
         int Pitch = 0;
+
+        bool operator==(const Target&) const = default;
     };
 
     struct Picture {
