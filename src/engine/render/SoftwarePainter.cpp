@@ -248,22 +248,19 @@ bool ClipScaled(const Picture& picture, Box area, Box clip, Box& source, Box& dr
     double srcX0 = 0, srcY0 = 0, srcX1 = picture.Width, srcY1 = picture.Height;
     double dstX0 = area.X - clip.X, dstY0 = area.Y - clip.Y;
     double dstX1 = dstX0 + area.Width, dstY1 = dstY0 + area.Height;
-    if (dstX0 < 0) {
-        srcX0 -= dstX0 / scaleX;
-        dstX0 = 0;
-    }
-    if (dstX1 > clip.Width) {
-        srcX1 -= (dstX1 - clip.Width) / scaleX;
-        dstX1 = clip.Width;
-    }
-    if (dstY0 < 0) {
-        srcY0 -= dstY0 / scaleY;
-        dstY0 = 0;
-    }
-    if (dstY1 > clip.Height) {
-        srcY1 -= (dstY1 - clip.Height) / scaleY;
-        dstY1 = clip.Height;
-    }
+    // Along one axis, the part of the copy outside the clip is cut off, and the source with it.
+    const auto cut = [](double& src0, double& src1, double& dst0, double& dst1, double scale, double limit) {
+        if (dst0 < 0) {
+            src0 -= dst0 / scale;
+            dst0 = 0;
+        }
+        if (dst1 > limit) {
+            src1 -= (dst1 - limit) / scale;
+            dst1 = limit;
+        }
+    };
+    cut(srcX0, srcX1, dstX0, dstX1, scaleX, clip.Width);
+    cut(srcY0, srcY1, dstY0, dstY1, scaleY, clip.Height);
     dstX0 += clip.X;
     dstX1 += clip.X;
     dstY0 += clip.Y;
