@@ -7,8 +7,10 @@ home=$(mktemp -d)
 data=$home/Zelmorant/Trevanel
 trap 'kill -KILL "$game" 2>/dev/null || true; rm -rf "$home"' EXIT
 
-# The game chooses how to draw, as on a player's machine. A window of another size draws into new pixels.
-XDG_DATA_HOME=$home LANG=C SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 "$bin/trevanel" &
+# SDL's software renderer, which the game would choose itself where OpenGL is drawn by the processor: a software OpenGL
+# leaves allocations behind that the sanitizers' leak check reports. A window of another size draws into new pixels.
+XDG_DATA_HOME=$home LANG=C SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software \
+    SDL_FRAMEBUFFER_ACCELERATION=0 "$bin/trevanel" &
 game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Trevanel$')
 xdotool windowsize --sync "$window" 450 800
