@@ -123,7 +123,7 @@ BUDGET(Painter)
 {
     Table table;
     table.Compare("52 upright cards", table.Cards([](Copy&, int) {}), 2);
-    table.Compare("52 turned cards", table.Cards([](Copy& copy, int i) { copy.Degrees = 7 + i * 13; }), 2.5);
+    table.Compare("52 turned cards", table.Cards([](Copy& copy, int i) { copy.Degrees = 7 + i * 13; }), 2);
     table.Compare("52 faded cards", table.Cards([](Copy& copy, int) { copy.Tint.A = 128; }), 4);
     table.Compare("52 tinted, faded cards", table.Cards([](Copy& copy, int) { copy.Tint = {200, 220, 255, 160}; }), 5);
     table.Compare("52 fills", table.Cards([](Copy& copy, int) { copy.Tint = {20, 40, 60, 96}; }), 5, true);
