@@ -14,7 +14,7 @@ namespace Keel {
 namespace {
 
 constexpr int kRuns = 60;
-// As a card that flies at the player in the celebration.
+// Far wider than any screen.
 constexpr int kLargeSide = 8192;
 
 constexpr std::string_view kCards = R"(

@@ -186,7 +186,10 @@ struct Span {
     int Row;
     int First;
     int Last;
+    // The target's pixels from the first drawn.
     uint32_t* Out;
+
+    uint32_t& At(int column) const { return Out[column - First]; }
 };
 
 // A turn that is not a right angle filters between the four nearest source pixels in sixteenths of a bit; a pixel
@@ -215,7 +218,7 @@ void DrawFiltered(const Span& span, const Blend& blend)
         first = last = span.Last;
 
     for (int column = span.First; column < first; ++column)
-        Blend::Outside(span.Out[column]);
+        Blend::Outside(span.At(column));
     for (auto column = static_cast<int>(first); column < last; ++column) {
         const int fixedX = rowX + column * cosine;
         const int fixedY = rowY + column * sine;
@@ -223,7 +226,7 @@ void DrawFiltered(const Span& span, const Blend& blend)
         const uint32_t* top = picture.At(sourceX, fixedY >> 16);
         // Four clear pixels mix to a clear one, whatever their colours.
         if (((top[0] | top[1] | top[picture.Pitch] | top[picture.Pitch + 1]) >> 24) == 0) {
-            Blend::Outside(span.Out[column]);
+            Blend::Outside(span.At(column));
             continue;
         }
         const __m128i above = Widen(top);
@@ -235,10 +238,10 @@ void DrawFiltered(const Span& span, const Blend& blend)
         const __m128i across = _mm_add_epi16(left, TimesFraction(_mm_sub_epi16(right, left), fixedX & 0xFFFF));
         const __m128i lower = _mm_unpackhi_epi64(across, across);
         const __m128i mixed = _mm_add_epi16(across, TimesFraction(_mm_sub_epi16(lower, across), fixedY & 0xFFFF));
-        blend(Narrow(mixed), span.Out[column]);
+        blend(Narrow(mixed), span.At(column));
     }
     for (auto column = static_cast<int>(last); column < span.Last; ++column)
-        Blend::Outside(span.Out[column]);
+        Blend::Outside(span.At(column));
 }
 
 // A right angle walks the source in whole pixels, each step and each row by a fixed number of bytes, from the corner
@@ -294,7 +297,7 @@ void DrawQuarter(const Span& span, const QuarterWalk& walk, const Blend& blend)
     const auto* pixels = reinterpret_cast<const char*>(span.Picture.Pixels);
     ptrdiff_t at = walk.Start + span.Row * walk.Row + span.First * walk.Step;
     for (int column = span.First; column < span.Last; ++column, at += walk.Step)
-        blend(*reinterpret_cast<const uint32_t*>(pixels + at), span.Out[column]);
+        blend(*reinterpret_cast<const uint32_t*>(pixels + at), span.At(column));
 }
 
 template <typename Blend>
@@ -304,7 +307,7 @@ void DrawAll(const Target& target, const Source& picture, const Turn& turn, Cent
     const auto rows = [&](const auto& draw) {
         for (int y = drawn.Y; y < drawn.Y + drawn.Height; ++y)
             draw(Span{picture, turn, centre, y - box.Y, drawn.X - box.X, drawn.X + drawn.Width - box.X,
-                      RowOf(target, box.X, y)});
+                      RowOf(target, drawn.X, y)});
     };
     if (turn.Quarter >= 0) {
         const QuarterWalk walk(picture, turn, mirrored);
