@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <set>
 
 namespace Keel {
@@ -184,6 +185,54 @@ TEST_F(Widgets, TheRendererTellsWhatItCanDraw)
     // The software renderer sets itself no limit, and a window's density is not the renderer's to know.
     EXPECT_EQ(facts.MaxTextureSize, std::nullopt);
     EXPECT_EQ(facts.Dpi, std::nullopt);
+}
+
+// A picture that an animation gone wrong throws far off, blows up or gives no number at all spoils nothing else: it is
+// left out or drawn where it lies, with defined arithmetic, which the sanitizer build checks.
+TEST_F(Widgets, APicturePlacedBeyondReasonSpoilsNothingElse)
+{
+    Offscreen screen(m_Engine->ScreenSize());
+    SceneObject& root = Spawn(R"(<Canvas><Panel fill="#0000FF"/>
+        <Image name="Coin" sprite="ui/art/coin" size="90 90"/><Image name="Far" sprite="ui/art/coin" size="90 90"/>
+        <Panel name="Tile" fill="#C8283C" size="60 60" rotation="30"/></Canvas>)");
+    SceneObject& coin = root.Find("Coin");
+    SceneObject& tile = root.Find("Tile");
+    SceneObject& far = root.Find("Far");
+    constexpr float kNoNumber = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    constexpr float kFar = 1e12f;
+    const std::function<void()> placements[] = {
+        // An opaque picture turned is left to SDL, which no number would crash.
+        [&] {
+            coin.SetRotation(kNoNumber);
+            tile.SetRotation(kNoNumber);
+        },
+        [&] {
+            coin.SetRotation(0);
+            coin.SetPosition({kNoNumber, 0});
+        },
+        [&] {
+            coin.SetPosition({kInfinity, -kInfinity});
+            far.SetPosition({kFar, -kFar});
+        },
+        [&] {
+            coin.SetScale(kNoNumber);
+            far.SetPosition({-kFar, 3});
+            far.SetRotation(1e30f);
+        },
+        // So large that a step across the picture is less than SDL's fixed point can tell from none.
+        [&] {
+            coin.SetScale(kFar);
+            far.SetScale(kFar);
+        },
+        // Changed a little, so that only the part of the screen that the change can reach is drawn again.
+        [&] { far.SetScale(2 * kFar); },
+    };
+    for (const auto& place : placements) {
+        place();
+        screen.Draw();
+        EXPECT_EQ(screen.PixelAt({5, 5}), (Color{0, 0, 1}));
+    }
 }
 
 TEST_F(Widgets, OnlyChangedFramesAreDrawnAndOrderDecidesWhatIsOnTop)

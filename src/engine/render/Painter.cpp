@@ -1,5 +1,7 @@
 #include "engine/render/Painter.h"
 
+#include <cmath>
+
 namespace Keel {
 namespace {
 
@@ -74,7 +76,9 @@ void Painter::Place(DrawCommand& command, const Texture& picture, const Transfor
 
 bool Painter::IsVisible(const DrawCommand& command)
 {
-    return command.Tint.A > 0 && command.Area.Width >= 1 && command.Area.Height >= 1;
+    const Rect& area = command.Area;
+    return command.Tint.A > 0 && area.Width >= 1 && area.Height >= 1 && std::isfinite(area.X + area.Width)
+           && std::isfinite(area.Y + area.Height) && std::isfinite(command.Degrees);
 }
 
 void Painter::Add(DrawCommand command)

@@ -9,6 +9,7 @@
 
 namespace Keel {
 
+// Its every number is finite: the painter leaves out a command that has any other, which no renderer could draw.
 struct DrawCommand {
     // Without a texture it is a plain upright rectangle.
     const Texture* Picture = nullptr;

@@ -26,10 +26,26 @@ Uint8 ToByte(float channel)
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
 }
 
+// Pixels far beyond any screen are held this far off, which leaves an int room for a size and for sums of them.
+constexpr float kFarthest = 1 << 28;
+
+// A whole number of pixels, as SDL takes them.
+int Held(float pixels)
+{
+    return std::isnan(pixels) ? 0 : static_cast<int>(std::clamp(pixels, -kFarthest, kFarthest));
+}
+
 SDL_Rect ToSdl(const Rect& area, Vec2 corner)
 {
-    const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
-    return {whole(area.X + corner.X), whole(area.Y + corner.Y), whole(area.Width), whole(area.Height)};
+    // A corner that is held takes its size to the far edge, also held, which is as far as any screen needs.
+    const auto span = [](float start, float size) {
+        const int first = Held(std::round(start));
+        return std::pair{first,
+                         std::abs(start) < kFarthest ? Held(std::round(size)) : Held(std::round(start + size)) - first};
+    };
+    const auto [x, width] = span(area.X + corner.X, area.Width);
+    const auto [y, height] = span(area.Y + corner.Y, area.Height);
+    return {x, y, width, height};
 }
 
 // The pixels that the command may touch, with one more all round for what a filter spreads.
@@ -43,10 +59,10 @@ SDL_Rect Reach(const DrawCommand& command, Vec2 corner)
         const float height = std::abs(area.Width * std::sin(radians)) + std::abs(area.Height * std::cos(radians));
         area = {area.X + (area.Width - width) / 2, area.Y + (area.Height - height) / 2, width, height};
     }
-    const int left = static_cast<int>(std::floor(area.X + corner.X)) - 1;
-    const int top = static_cast<int>(std::floor(area.Y + corner.Y)) - 1;
-    const SDL_Rect bounds{left, top, static_cast<int>(std::ceil(area.X + corner.X + area.Width)) + 1 - left,
-                          static_cast<int>(std::ceil(area.Y + corner.Y + area.Height)) + 1 - top};
+    const int left = Held(std::floor(area.X + corner.X)) - 1;
+    const int top = Held(std::floor(area.Y + corner.Y)) - 1;
+    const SDL_Rect bounds{left, top, Held(std::ceil(area.X + corner.X + area.Width)) + 1 - left,
+                          Held(std::ceil(area.Y + corner.Y + area.Height)) + 1 - top};
     const SDL_Rect clip = ToSdl(command.Clip, corner);
     SDL_Rect reach{};
     SDL_IntersectRect(&bounds, &clip, &reach);

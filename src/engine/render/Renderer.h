@@ -74,6 +74,7 @@ public:
     void SavePng(const std::filesystem::path& file) const;
 
     SDL_Renderer* Target() const { return m_Target.get(); }
+    SDL_Surface* Pixels() const { return m_Surface.get(); }
     Renderer& GetRenderer() { return m_Renderer; }
 
 private:

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace Keel {
 namespace SoftwarePixels {
@@ -13,20 +14,21 @@ constexpr int kFracOne = 128;
 
 void Stretch::Place(int from, int to, int first, int count, bool holdLastTwo, std::vector<Sample>& samples)
 {
-    const int step = (from << 16) / to;
-    const int start = static_cast<int>((static_cast<int64_t>(step) * 0x8000 + 0x8000) >> 16) - 0x8000;
+    // In 64 bits, which give SDL's figures wherever its own 32 do not overflow, however large the stretch.
+    const int64_t step = (int64_t{from} << 16) / to;
+    const int64_t start = ((step * 0x8000 + 0x8000) >> 16) - 0x8000;
     samples.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        const int position = start + (first + i) * step;
+        const int64_t position = start + (int64_t{first} + i) * step;
         Sample& sample = samples[static_cast<size_t>(i)];
         if (position < 0) {
             sample = {0, std::min(1, from - 1), 0};
-        } else if (static_cast<int>(static_cast<uint32_t>(position) >> 16) > from - 2) {
+        } else if (position >> 16 > from - 2) {
             // Columns take the last two with all weight on the second, rows the last one alone.
             sample = holdLastTwo ? Sample{std::max(from - 2, 0), from - 1, kFracOne} : Sample{from - 1, from - 1, 0};
         } else {
-            const int index = static_cast<int>(static_cast<uint32_t>(position) >> 16);
-            sample = {index, index + 1, static_cast<int>(static_cast<uint32_t>(position) >> 9) & (kFracOne - 1)};
+            const auto index = static_cast<int>(position >> 16);
+            sample = {index, index + 1, static_cast<int>(position >> 9) & (kFracOne - 1)};
         }
     }
 }
@@ -91,6 +93,14 @@ using Tint = SoftwarePainter::Tint;
 constexpr int kModulateColor = 1;
 constexpr int kModulateAlpha = 2;
 constexpr int kBlend = 4;
+
+// SDL counts whole turns and right angles in an int. Past where they fit, only the angle within a turn is kept, which
+// is all that the sine could tell apart anyway.
+double Reduced(double degrees)
+{
+    constexpr double kCountable = 90.0 * std::numeric_limits<int>::max();
+    return std::abs(degrees) < kCountable ? degrees : std::fmod(degrees, 360);
+}
 
 // SDL copies without turning only at whole turns, and draws these in the very way of a plain copy.
 bool IsTurned(double degrees, bool mirrored)
@@ -157,12 +167,19 @@ struct RowPainter {
         int i = 0;
         for (; i + 4 <= count; i += 4) {
             const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-            const __m128i low = BlendIn256ths(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
-            const __m128i high = BlendIn256ths(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
             const __m128i alpha = _mm_and_si128(s, alphaMask);
             const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
             const __m128i solid = _mm_cmpeq_epi32(alpha, alphaMask);
+            // Most of a card is opaque and most around it clear: four of either need no arithmetic.
+            if (_mm_movemask_epi8(clear) == 0xFFFF)
+                continue;
+            if (_mm_movemask_epi8(solid) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+                continue;
+            }
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+            const __m128i low = BlendIn256ths(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+            const __m128i high = BlendIn256ths(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
             __m128i mixed = _mm_packus_epi16(low, high);
             mixed = _mm_or_si128(_mm_andnot_si128(solid, mixed), _mm_and_si128(solid, s));
             mixed = _mm_or_si128(_mm_andnot_si128(clear, mixed), _mm_and_si128(clear, d));
@@ -314,6 +331,9 @@ void SoftwarePainter::Fill(Box clip, Box area, Tint color) const
 
 bool SoftwarePainter::Copy(Box clip, const Picture& picture, Box area, Tint tint, double degrees, bool mirrored)
 {
+    if (!std::isfinite(degrees))
+        return true;
+    degrees = Reduced(degrees);
     const Box screen{0, 0, m_Target.Width, m_Target.Height};
     clip = Intersect(clip, screen);
     if (IsTurned(degrees, mirrored))
@@ -335,9 +355,11 @@ bool SoftwarePainter::Copy(Box clip, const Picture& picture, Box area, Tint tint
     Box source{0, 0, picture.Width, picture.Height};
     Box size{0, 0, area.Width, area.Height};
     Box drawn = Intersect(area, clip);
-    Box part{drawn.X - area.X, drawn.Y - area.Y, drawn.Width, drawn.Height};
-    const bool acrossEdge =
-        area.X < 0 || area.Y < 0 || area.X + area.Width > m_Target.Width || area.Y + area.Height > m_Target.Height;
+    // Within the area, so no further from its corner than it is wide, however far off the corner lies.
+    Box part{static_cast<int>(int64_t{drawn.X} - area.X), static_cast<int>(int64_t{drawn.Y} - area.Y), drawn.Width,
+             drawn.Height};
+    const bool acrossEdge = area.X < 0 || area.Y < 0 || int64_t{area.X} + area.Width > m_Target.Width
+                            || int64_t{area.Y} + area.Height > m_Target.Height;
     if (!acrossEdge) {
         if (IsEmpty(clip) || !ClipScaled(picture, area, clip, source, drawn))
             return true;

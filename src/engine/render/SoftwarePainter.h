@@ -56,7 +56,8 @@ public:
 
     // A copy of the whole picture to `area` within `clip`, as SDL_RenderCopyEx does it: scaled with linear filtering
     // where the sizes differ, mirrored left to right, and turned clockwise by `degrees` about the centre of `area`.
-    // False, having drawn nothing, when it is one of the rare kinds left to SDL.
+    // Nothing is drawn at an angle that is not finite. False, having drawn nothing, when it is one of the rare kinds
+    // left to SDL.
     bool Copy(Box clip, const Picture& picture, Box area, Tint tint, double degrees = 0, bool mirrored = false);
 
 private:

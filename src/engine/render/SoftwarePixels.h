@@ -21,18 +21,19 @@ inline bool IsEmpty(const Box& box)
     return box.Width <= 0 || box.Height <= 0;
 }
 
-// Empty where they do not meet, as SDL_IntersectRect has it.
+// Empty where they do not meet, as SDL_IntersectRect has it. The far edges are summed in 64 bits, as a box may reach
+// past the largest int; the common part is no wider than either box.
 inline Box Intersect(const Box& a, const Box& b)
 {
     if (IsEmpty(a) || IsEmpty(b))
         return {};
     const int left = std::max(a.X, b.X);
     const int top = std::max(a.Y, b.Y);
-    const int right = std::min(a.X + a.Width, b.X + b.Width);
-    const int bottom = std::min(a.Y + a.Height, b.Y + b.Height);
+    const int64_t right = std::min(int64_t{a.X} + a.Width, int64_t{b.X} + b.Width);
+    const int64_t bottom = std::min(int64_t{a.Y} + a.Height, int64_t{b.Y} + b.Height);
     if (right <= left || bottom <= top)
         return {};
-    return {left, top, right - left, bottom - top};
+    return {left, top, static_cast<int>(right - left), static_cast<int>(bottom - top)};
 }
 
 inline uint32_t* RowOf(const SoftwarePainter::Target& target, int x, int y)

@@ -4,6 +4,7 @@
 #include "engine/render/SoftwarePixels.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -15,6 +16,10 @@ using Target = SoftwarePainter::Target;
 
 // Past this the fixed-point steps of the turn would overflow.
 constexpr int kLargestSide = 8192;
+// A box further off than this lies beyond any target, and its far edges beyond an int.
+constexpr int64_t kFarthest = 1 << 30;
+// Pixels to spare all round the part of a scaled picture that a turn reads, for the rounding of its fixed-point steps.
+constexpr int kSpare = 2;
 
 // The centre of the turn, relative to the corner of the unturned picture, in the renderer's own floats.
 struct Centre {
@@ -70,6 +75,49 @@ Turn TurnFor(int width, int height, double degrees, Centre centre)
         }
     }
     return turn;
+}
+
+// The picture as the turn reads it: scaled to the area, of which only the part that the drawn box needs may be at hand,
+// row by row from the part's corner.
+struct Source {
+    int Width;
+    int Height;
+    Box Part;
+    const uint32_t* Pixels;
+    int Pitch;
+
+    const uint32_t* At(int x, int y) const
+    {
+        return Pixels + static_cast<ptrdiff_t>(y - Part.Y) * Pitch + (x - Part.X);
+    }
+};
+
+// The part of the picture scaled to the area that the pixels of `drawn` take their colours from. The turn is affine,
+// so the corners of `drawn` bound it.
+Box Needed(const Turn& turn, Centre centre, Box area, Box drawn, bool mirrored)
+{
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    double left = kNone, right = -kNone, top = kNone, bottom = -kNone;
+    for (const int x : {drawn.X, drawn.X + drawn.Width - 1}) {
+        for (const int y : {drawn.Y, drawn.Y + drawn.Height - 1}) {
+            const double dx = x + 0.5 - area.X - centre.X;
+            const double dy = y + 0.5 - area.Y - centre.Y;
+            double sourceX = turn.Cos * dx - turn.Sin * dy + centre.X - 0.5;
+            const double sourceY = turn.Sin * dx + turn.Cos * dy + centre.Y - 0.5;
+            if (mirrored)
+                sourceX = area.Width - 1 - sourceX;
+            left = std::min(left, sourceX);
+            right = std::max(right, sourceX);
+            top = std::min(top, sourceY);
+            bottom = std::max(bottom, sourceY);
+        }
+    }
+    // Each pixel mixes the one it falls in with the next each way.
+    const auto first = [](double at) { return static_cast<int>(std::floor(at)) - kSpare; };
+    const int x = first(left);
+    const int y = first(top);
+    return Intersect({x, y, first(right) + 2 * kSpare + 2 - x, first(bottom) + 2 * kSpare + 2 - y},
+                     {0, 0, area.Width, area.Height});
 }
 
 // floor(value * fraction / 65536) for each lane, the fraction in 0 to 65535.
@@ -131,14 +179,17 @@ void Bound(int64_t start, int64_t step, int64_t low, int64_t high, int64_t& firs
 }
 
 struct Span {
-    const Picture& Source;
+    const Source& Picture;
     const Turn& Turned;
     Centre Middle;
     // Of the box of the turned picture.
     int Row;
     int First;
     int Last;
+    // The target's pixels from the first drawn.
     uint32_t* Out;
+
+    uint32_t& At(int column) const { return Out[column - First]; }
 };
 
 // A turn that is not a right angle filters between the four nearest source pixels in sixteenths of a bit; a pixel
@@ -146,7 +197,7 @@ struct Span {
 template <bool Mirrored, typename Blend>
 void DrawFiltered(const Span& span, const Blend& blend)
 {
-    const Picture& picture = span.Source;
+    const Source& picture = span.Picture;
     const int sine = static_cast<int>(span.Turned.Sin * 65536.0);
     const int cosine = static_cast<int>(span.Turned.Cos * 65536.0);
     constexpr int half = 1 << 15;
@@ -167,15 +218,15 @@ void DrawFiltered(const Span& span, const Blend& blend)
         first = last = span.Last;
 
     for (int column = span.First; column < first; ++column)
-        Blend::Outside(span.Out[column]);
+        Blend::Outside(span.At(column));
     for (auto column = static_cast<int>(first); column < last; ++column) {
         const int fixedX = rowX + column * cosine;
         const int fixedY = rowY + column * sine;
         const int sourceX = Mirrored ? picture.Width - 1 - (fixedX >> 16) : fixedX >> 16;
-        const uint32_t* top = RowOf(picture, sourceX, fixedY >> 16);
+        const uint32_t* top = picture.At(sourceX, fixedY >> 16);
         // Four clear pixels mix to a clear one, whatever their colours.
         if (((top[0] | top[1] | top[picture.Pitch] | top[picture.Pitch + 1]) >> 24) == 0) {
-            Blend::Outside(span.Out[column]);
+            Blend::Outside(span.At(column));
             continue;
         }
         const __m128i above = Widen(top);
@@ -187,19 +238,20 @@ void DrawFiltered(const Span& span, const Blend& blend)
         const __m128i across = _mm_add_epi16(left, TimesFraction(_mm_sub_epi16(right, left), fixedX & 0xFFFF));
         const __m128i lower = _mm_unpackhi_epi64(across, across);
         const __m128i mixed = _mm_add_epi16(across, TimesFraction(_mm_sub_epi16(lower, across), fixedY & 0xFFFF));
-        blend(Narrow(mixed), span.Out[column]);
+        blend(Narrow(mixed), span.At(column));
     }
     for (auto column = static_cast<int>(last); column < span.Last; ++column)
-        Blend::Outside(span.Out[column]);
+        Blend::Outside(span.At(column));
 }
 
-// A right angle walks the source in whole pixels, each step and each row by a fixed number of bytes.
+// A right angle walks the source in whole pixels, each step and each row by a fixed number of bytes, from the corner
+// of the whole picture as if all of it were at hand.
 struct QuarterWalk {
-    const char* Start = nullptr;
+    ptrdiff_t Start = 0;
     ptrdiff_t Step = 0;
     ptrdiff_t Row = 0;
 
-    QuarterWalk(const Picture& picture, const Turn& turn, bool mirrored)
+    QuarterWalk(const Source& picture, const Turn& turn, bool mirrored)
     {
         const ptrdiff_t pitch = static_cast<ptrdiff_t>(picture.Pitch) * 4;
         const ptrdiff_t width = picture.Width;
@@ -230,7 +282,7 @@ struct QuarterWalk {
         }
         if (mirrored)
             signX = -signX;
-        Start = reinterpret_cast<const char*>(picture.Pixels);
+        Start = -(picture.Part.Y * pitch + picture.Part.X * ptrdiff_t{4});
         if (signX < 0)
             Start += (width - 1) * 4;
         if (signY < 0)
@@ -242,19 +294,20 @@ struct QuarterWalk {
 template <typename Blend>
 void DrawQuarter(const Span& span, const QuarterWalk& walk, const Blend& blend)
 {
-    const char* source = walk.Start + span.Row * walk.Row + span.First * walk.Step;
-    for (int column = span.First; column < span.Last; ++column, source += walk.Step)
-        blend(*reinterpret_cast<const uint32_t*>(source), span.Out[column]);
+    const auto* pixels = reinterpret_cast<const char*>(span.Picture.Pixels);
+    ptrdiff_t at = walk.Start + span.Row * walk.Row + span.First * walk.Step;
+    for (int column = span.First; column < span.Last; ++column, at += walk.Step)
+        blend(*reinterpret_cast<const uint32_t*>(pixels + at), span.At(column));
 }
 
 template <typename Blend>
-void DrawAll(const Target& target, const Picture& picture, const Turn& turn, Centre centre, bool mirrored,
+void DrawAll(const Target& target, const Source& picture, const Turn& turn, Centre centre, bool mirrored,
              const Box& box, const Box& drawn, const Blend& blend)
 {
     const auto rows = [&](const auto& draw) {
         for (int y = drawn.Y; y < drawn.Y + drawn.Height; ++y)
             draw(Span{picture, turn, centre, y - box.Y, drawn.X - box.X, drawn.X + drawn.Width - box.X,
-                      RowOf(target, box.X, y)});
+                      RowOf(target, drawn.X, y)});
     };
     if (turn.Quarter >= 0) {
         const QuarterWalk walk(picture, turn, mirrored);
@@ -278,6 +331,9 @@ bool PaintTurned(const Target& target, Box clip, const Picture& picture, Box are
         || area.Width < 1 || area.Height < 1 || area.Width > kLargestSide || area.Height > kLargestSide)
         return false;
 
+    if (std::abs(int64_t{area.X}) > kFarthest || std::abs(int64_t{area.Y}) > kFarthest)
+        return true;
+
     const Centre centre{static_cast<float>(area.Width) / 2.0f, static_cast<float>(area.Height) / 2.0f};
     const Turn turn = TurnFor(area.Width, area.Height, degrees, centre);
     const Box box{area.X + turn.Bounds.X, area.Y + turn.Bounds.Y, turn.Bounds.Width, turn.Bounds.Height};
@@ -285,15 +341,17 @@ bool PaintTurned(const Target& target, Box clip, const Picture& picture, Box are
     if (IsEmpty(drawn))
         return true;
 
-    // Scaled whole first, as the renderer does.
-    Picture source = picture;
+    // Scaled first, as the renderer does, though only as far as the box shows it.
+    Source source{picture.Width, picture.Height, {0, 0, picture.Width, picture.Height}, picture.Pixels, picture.Pitch};
     if (area.Width != picture.Width || area.Height != picture.Height) {
-        scaled.resize(static_cast<size_t>(area.Width) * area.Height);
-        stretch.Begin(picture, {0, 0, picture.Width, picture.Height}, area.Width, area.Height,
-                      {0, 0, area.Width, area.Height});
-        for (int y = 0; y < area.Height; ++y)
-            stretch.Row(y, scaled.data() + static_cast<ptrdiff_t>(y) * area.Width);
-        source = {scaled.data(), area.Width, area.Height, area.Width, true};
+        const Box part = Needed(turn, centre, area, drawn, mirrored);
+        scaled.resize(static_cast<size_t>(part.Width) * part.Height);
+        if (!IsEmpty(part)) {
+            stretch.Begin(picture, {0, 0, picture.Width, picture.Height}, area.Width, area.Height, part);
+            for (int y = 0; y < part.Height; ++y)
+                stretch.Row(y, scaled.data() + static_cast<ptrdiff_t>(y) * part.Width);
+        }
+        source = {area.Width, area.Height, part, scaled.data(), part.Width};
     }
 
     if (tint.R == 255 && tint.G == 255 && tint.B == 255 && tint.A == 255)

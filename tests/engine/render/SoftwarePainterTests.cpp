@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <random>
 #include <vector>
@@ -19,13 +21,19 @@ using Target = std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)>;
 using Handle = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
 
 // A software renderer on pixels of its own, as the renderer of pictures and measurements has. The same picture is
-// drawn on two: one by SDL alone, one by the painter, which leaves SDL only what it says it leaves.
+// drawn on two: one by SDL alone, one by the painter, which leaves SDL only what it says it leaves. Rows may be
+// padded, as a window's often are, so that a painter that took the width for the pitch would be caught.
 struct Canvas {
+    std::vector<uint32_t> Padded;
     Surface Pixels;
     Target Renderer;
 
-    Canvas(int width, int height)
-        : Pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888), SDL_FreeSurface)
+    Canvas(int width, int height, int padding = 0)
+        : Padded(static_cast<size_t>(width + padding) * height, 0xDEADBEEF)
+        , Pixels(padding ? SDL_CreateRGBSurfaceWithFormatFrom(Padded.data(), width, height, 32, (width + padding) * 4,
+                                                              SDL_PIXELFORMAT_RGB888)
+                         : SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888),
+                 SDL_FreeSurface)
         , Renderer(SDL_CreateSoftwareRenderer(Pixels.get()), SDL_DestroyRenderer)
     {
     }
@@ -47,15 +55,11 @@ struct Canvas {
                           SDL_PIXELFORMAT_RGB888, Pixels->pixels, Pixels->pitch);
     }
 
+    // Every row whole, padding and all.
     std::vector<uint32_t> Bytes() const
     {
-        std::vector<uint32_t> all;
-        for (int y = 0; y < Pixels->h; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(Pixels->pixels)
-                                                                + static_cast<ptrdiff_t>(y) * Pixels->pitch);
-            all.insert(all.end(), row, row + Pixels->w);
-        }
-        return all;
+        const auto* pixels = static_cast<const uint32_t*>(Pixels->pixels);
+        return {pixels, pixels + static_cast<ptrdiff_t>(Pixels->pitch / 4) * Pixels->h};
     }
 
     SoftwarePainter::Target Painted() const
@@ -82,7 +86,7 @@ std::string FirstDifference(const Canvas& expected, const Canvas& actual)
 {
     const std::vector<uint32_t> theirs = expected.Bytes();
     const std::vector<uint32_t> ours = actual.Bytes();
-    const int width = expected.Pixels->w;
+    const int width = expected.Pixels->pitch / 4;
     for (size_t i = 0; i < theirs.size(); ++i) {
         if (theirs[i] != ours[i])
             return fmt::format("at {},{}: {:08X} rather than {:08X}", i % width, i / width, ours[i], theirs[i]);
@@ -373,6 +377,152 @@ TEST_F(TurnedPainting, LeavesToSdlWhatItDoesNotKnow)
     // A picture one pixel across, which SDL would scale from beyond its edge.
     c = {1, 9, {5, 6, 3, 9}, {0, 0, kWidth, kHeight}, 30, false, {}};
     Draw(c, Noise(9, true), true, false);
+}
+
+// Any command at all, from padded pictures onto padded rows. Where SDL's arithmetic is defined the bytes are SDL's;
+// past it, at angles that are no number or huge and at coordinates near the ends of an int, the painter must still
+// keep to defined arithmetic, which the sanitizer build checks.
+class AnyPainting : public SoftwarePainting {
+protected:
+    static constexpr int kWidth = 37;
+    static constexpr int kHeight = 29;
+    static constexpr int kPadding = 3;
+    // Beyond these SDL works in floats that lose whole pixels, or makes surfaces the size of the area.
+    static constexpr int kComparedReach = 4096;
+    static constexpr int kComparedSide = 1024;
+    static constexpr double kComparedDegrees = 1e9;
+
+    template <typename T, size_t N>
+    T Any(const T (&choices)[N])
+    {
+        return choices[Between(0, N - 1)];
+    }
+
+    double Angle()
+    {
+        constexpr double kInfinity = std::numeric_limits<double>::infinity();
+        constexpr double kOdd[] = {
+            std::numeric_limits<double>::quiet_NaN(), kInfinity, -kInfinity, 1e12, -1e12, 2.5e11, 1e300};
+        const double quarter = 90.0 * Between(-8, 8);
+        switch (Between(0, 7)) {
+        case 0: return quarter;
+        case 1: return quarter + std::uniform_real_distribution(-0.01, 0.01)(m_Random);
+        case 2: return Any(kOdd);
+        default: return std::uniform_real_distribution(-400.0, 400.0)(m_Random);
+        }
+    }
+
+    // Where something `extent` long starts along a side of `size`: across either end, just off it, or far away.
+    int Start(int size, int extent)
+    {
+        extent = std::min(extent, 64);
+        constexpr int kFar[] = {
+            std::numeric_limits<int>::min(),     std::numeric_limits<int>::min() + 1, -(1 << 30), 1 << 30,
+            std::numeric_limits<int>::max() - 1, std::numeric_limits<int>::max()};
+        switch (Between(0, 7)) {
+        case 0: return Any(kFar);
+        case 1: return -extent + Between(-1, 1);
+        case 2: return size - extent + Between(-1, 1);
+        case 3: return size + Between(-1, 1);
+        default: return Between(-extent - 4, size + 4);
+        }
+    }
+
+    int Side(int picture)
+    {
+        constexpr int kHuge[] = {std::numeric_limits<int>::max(), 1 << 30, 70001, 8193};
+        switch (Between(0, 7)) {
+        case 0: return 0;
+        case 1: return Any(kHuge);
+        case 2: return Between(1, 3);
+        case 3:
+        case 4: return picture;
+        default: return Between(1, 60);
+        }
+    }
+
+    // Each side of the clip at, near or within the canvas's edge, now and then empty or far beyond it.
+    Box Clip()
+    {
+        if (OneIn(8))
+            return {-(1 << 30), -(1 << 30), std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+        const auto side = [this](int size) {
+            const int first = OneIn(2) ? Between(-2, 2) : Between(0, size);
+            const int last = OneIn(2) ? size + Between(-2, 2) : Between(first - 1, size);
+            return std::pair{first, last - first};
+        };
+        const auto [x, width] = side(kWidth);
+        const auto [y, height] = side(kHeight);
+        return {x, y, width, height};
+    }
+
+    static bool IsCompared(const Box& box, int reach, int side)
+    {
+        return std::abs(int64_t{box.X}) <= reach && std::abs(int64_t{box.Y}) <= reach && box.Width <= side
+               && box.Height <= side;
+    }
+
+    static std::vector<uint32_t> Padded(const SoftwarePainter::Picture& picture)
+    {
+        std::vector<uint32_t> padded(static_cast<size_t>(picture.Width + kPadding) * picture.Height, 0x7F123456);
+        for (int y = 0; y < picture.Height; ++y)
+            std::copy_n(picture.Pixels + static_cast<ptrdiff_t>(y) * picture.Pitch, picture.Width,
+                        padded.begin() + static_cast<ptrdiff_t>(y) * (picture.Width + kPadding));
+        return padded;
+    }
+};
+
+TEST_F(AnyPainting, GivesSdlsBytesWhereSdlIsDefinedAndStaysDefinedBeyond)
+{
+    Canvas sdl(kWidth, kHeight, kPadding);
+    Canvas ours(kWidth, kHeight, kPadding);
+    SoftwarePainter painter(ours.Painted());
+    constexpr int kCommands = 6000;
+    int compared = 0;
+    int painted = 0;
+    for (int command = 0; command < kCommands; ++command) {
+        const bool alpha = !OneIn(4);
+        Handle theirs(nullptr, SDL_DestroyTexture);
+        const Picture picture = MakePicture(sdl, ours, Between(1, 24), Between(1, 24), alpha, theirs);
+        const SoftwarePainter::Picture read = Read(picture.Texture.get(), alpha);
+        const std::vector<uint32_t> padded = Padded(read);
+        const SoftwarePainter::Picture pixels{padded.data(), read.Width, read.Height, read.Width + kPadding, alpha};
+        const bool fill = OneIn(5);
+        Case c{read.Width, read.Height, {}, Clip(), Angle(), OneIn(3), Tint(alpha || !OneIn(3))};
+        c.Area.Width = Side(read.Width);
+        c.Area.Height = Side(read.Height);
+        c.Area.X = Start(kWidth, c.Area.Width);
+        c.Area.Y = Start(kHeight, c.Area.Height);
+        SCOPED_TRACE(testing::Message() << "command " << command << (fill ? ", a fill of " : ", a copy of ") << c);
+
+        std::vector<uint32_t> screen(static_cast<size_t>(kWidth) * kHeight);
+        for (uint32_t& pixel : screen)
+            pixel = static_cast<uint32_t>(m_Random());
+        sdl.Fill(screen);
+        ours.Fill(screen);
+        bool drawn = true;
+        if (fill)
+            painter.Fill(c.Clip, c.Area, c.Tint);
+        else
+            drawn = painter.Copy(c.Clip, pixels, c.Area, c.Tint, c.Degrees, c.Mirrored);
+        if (!IsCompared(c.Area, kComparedReach, kComparedSide) || !IsCompared(c.Clip, kComparedReach, kComparedReach)
+            || !(std::abs(c.Degrees) < kComparedDegrees))
+            continue;
+        ++compared;
+        if (fill) {
+            SdlFill(sdl.Renderer.get(), c.Clip, c.Area, c.Tint);
+        } else {
+            SdlCopy(sdl.Renderer.get(), theirs.get(), c.Clip, c.Area, c.Tint, c.Degrees, c.Mirrored);
+            if (!drawn)
+                SdlCopy(ours.Renderer.get(), picture.Texture.get(), c.Clip, c.Area, c.Tint, c.Degrees, c.Mirrored);
+        }
+        painted += drawn;
+        ASSERT_EQ(FirstDifference(sdl, ours), "");
+    }
+    // Many commands are within SDL's reach, and the painter draws most of those itself.
+    EXPECT_GT(compared, kCommands / 3);
+    EXPECT_LT(compared, kCommands * 9 / 10);
+    EXPECT_GT(painted, compared / 2);
 }
 
 } // namespace
