@@ -45,7 +45,7 @@ struct Layout {
     Vec2 Anchor{0.5f, 0.5f}; // 0 0 is the top left, 1 1 the bottom right
     Insets Margin;
     bool Floats = false;     // stands outside the parent's flow and padding
-    bool Mirrors = true;     // it and all within it follow a right-to-left layout; the card table and clocks do not
+    bool Mirrors = true;     // it and all within it follow a right-to-left layout; pictures of the table do not
     bool PointsAWay = false; // its picture is an arrow, and turns round in a right-to-left layout
 
     // Its children within it.
