@@ -186,6 +186,14 @@ void Engine::SetScreenSize(Vec2 pixels)
     m_Scenes->InvalidateLayout();
 }
 
+void Engine::SetLaysOutRightToLeft(bool rightToLeft)
+{
+    if (std::exchange(m_LaysOutRightToLeft, rightToLeft) == rightToLeft)
+        return;
+    NoteActivity();
+    m_Scenes->InvalidateLayout();
+}
+
 bool Engine::OpenUrl(const std::string& url)
 {
     if (!url.starts_with("https://") && !url.starts_with("mailto:")) {

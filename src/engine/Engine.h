@@ -149,6 +149,10 @@ public:
         m_SafeArea = pixels;
         NoteActivity();
     }
+    // In a right-to-left language the screens read from the right: every canvas lays itself out mirrored, but for
+    // what its template keeps as it is (Layout.h). The world, where the cards lie, never mirrors.
+    bool LaysOutRightToLeft() const { return m_LaysOutRightToLeft; }
+    void SetLaysOutRightToLeft(bool rightToLeft);
     float BatteryLevel() const { return m_Config.BatteryLevel(); }
     int TargetFrameRate() const { return m_TargetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond) { m_TargetFrameRate = framesPerSecond; }
@@ -184,6 +188,7 @@ private:
     void RunPosted();
 
     EngineConfig m_Config;
+    bool m_LaysOutRightToLeft = false;
     Random m_Random;
     TypeMap m_Services;
     std::recursive_mutex m_SlotsLock;

@@ -3,8 +3,10 @@
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/base/Text.h"
+#include "engine/render/Renderer.h"
 #include "game/flow/goals/GoalTemplates.h"
-#include "tests/app/support/GameFixture.h"
+#include "game/flow/records/DailyChallengesData.h"
+#include "tests/app/support/WindowFixture.h"
 #include "toolkit/localization/LocalizationManager.h"
 #include "toolkit/localization/LocalizedText.h"
 #include "tools/driver/Screen.h"
@@ -176,6 +178,18 @@ INSTANTIATE_TEST_SUITE_P(, LanguageTour, testing::ValuesIn(PackedLanguages()),
 
 using LanguageTest = GameFixture;
 
+// Every text on the screen, with the pixel at which its middle lies across: a language that reads the other way
+// puts the same texts elsewhere.
+std::vector<std::string> LabelsInPlace()
+{
+    std::vector<std::string> placed;
+    for (const Placement& placement : Engine::Current().GetScenes().Flatten()) {
+        if (const Label* label = placement.Object->TryGet<Label>(); label && !label->Text().empty())
+            placed.push_back(Format("{0} {1}", label->Text(), std::lround(placement.ToScreen.Origin.X)));
+    }
+    return placed;
+}
+
 TEST_F(LanguageTest, AChangeOfLanguageShowsWhatAStartInItWould)
 {
     const std::filesystem::path folder = m_Driver.DataFolder();
@@ -188,6 +202,7 @@ TEST_F(LanguageTest, AChangeOfLanguageShowsWhatAStartInItWould)
         for (const char* script : {"wait 1", "tap Close\ntap OpenMenu\nwait 1"}) {
             Play(script);
             shown.push_back(Driving::Screen().Labels());
+            shown.push_back(LabelsInPlace());
         }
         m_Driver.Quit();
         return shown;
@@ -220,6 +235,61 @@ TEST_F(LanguageTest, TheLanguageWindowShowsEveryLanguageWholeOnEveryPhone)
                 << code;
             EXPECT_TRUE(Driving::Screen().PressPoint(button)) << code;
         }
+        m_Driver.Quit();
+    }
+}
+
+using ReadingDirectionTest = WindowFixture;
+
+// Arabic reads from the right: a settings row has its name on the right and its switch on the left, the calendar's
+// week starts with Sunday on the right and its days run leftwards, and its bar fills from the right. English is the
+// other way round.
+TEST_F(ReadingDirectionTest, ArabicScreensReadFromTheRightAndEnglishOnesFromTheLeft)
+{
+    const std::filesystem::path folder = m_Driver.DataFolder();
+    m_Driver.Device().Customise = [](Engine&) {
+        auto record = DailyChallengesData::Load(Constants::DailyChallengesData);
+        record.Initialize();
+        for (int day = 2; day <= 6; ++day)
+            record.RegisterChallengeCompleted(DateTime(2026, 8, day).Ticks());
+    };
+    for (const std::string language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        // Above nought when the first lies to the right of the second, as the language reads.
+        const float reading = language == "ar" ? 1 : -1;
+        const auto before = [reading](const SceneObject& first, const SceneObject& second) {
+            return reading * (first.ScreenBounds().Centre().X - second.ScreenBounds().Centre().X);
+        };
+        m_Driver.Device().Language = language;
+        m_Driver.Device().DataFolder = folder / language;
+        Play("clock 2026-08-12T09:00:00");
+        BootToTable();
+
+        Play("tap OpenSettings\nwait 1");
+        EXPECT_GT(before(InWindow("SetSounds/Name"), InWindow("SetSounds/Switch")), 100);
+
+        Play("tap Close\ntap OpenMenu\ntap OpenDailyChallenges\nwait 1");
+        const SceneObject& headers = InWindow("Headers");
+        const SceneObject& cells = InWindow("Cells");
+        EXPECT_EQ(headers.Child(0).Get<Label>().PlainText(), language == "ar" ? "الأحد" : "Sun");
+        for (size_t day = 1; day < 7; ++day) {
+            EXPECT_GT(before(headers.Child(day - 1), headers.Child(day)), 0);
+            EXPECT_GT(before(cells.Child(day - 1), cells.Child(day)), 0);
+        }
+        EXPECT_NEAR(cells.Child(0).ScreenBounds().Centre().X, headers.Child(0).ScreenBounds().Centre().X, 1);
+        EXPECT_NEAR(cells.Child(7).ScreenBounds().Centre().X, headers.Child(0).ScreenBounds().Centre().X, 1);
+
+        // Five days of thirty-one are lit at the end that the month starts from.
+        Offscreen screen(Engine::Current().ScreenSize());
+        screen.Draw();
+        const Rect bar = InWindow("ProgressBar/Fill").ScreenBounds();
+        const auto brightness = [&](float x) {
+            const Color pixel = screen.PixelAt({x, bar.Centre().Y});
+            return pixel.R + pixel.G + pixel.B;
+        };
+        // Halfway lies between two chests.
+        const float start = reading > 0 ? bar.Right() - 8 : bar.X + 8;
+        EXPECT_GT(brightness(start), brightness(bar.Centre().X) + 0.5f);
         m_Driver.Quit();
     }
 }

@@ -187,6 +187,58 @@ TEST_F(Scene, RowsColumnsAndGridsShareTheirRoom)
     EXPECT_EQ(Box(root, "Column"), (Rect{0, 0, 400, 220}));
 }
 
+// A right-to-left canvas is the mirror image of the left-to-right one, but within what keeps left to right; the world
+// stays as it is. The change takes effect at once, both ways.
+TEST_F(Scene, ARightToLeftLayoutMirrorsTheCanvasButNotWhatKeepsItsDirection)
+{
+    SceneObject& root = Spawn(R"(<Canvas>
+        <Object name="Column" anchor="top-left" size="400 auto" layout="column" padding="10 10 40 10" gap="20">
+            <Object name="Row" size="* 100" layout="row" gap="10" justify="start">
+                <Object name="First" size="60 *" margin="5 0 0 0"/><Object name="Second" size="120 40" anchor="bottom"/>
+            </Object>
+            <Object layout="grid" columns="2" gap="20"><repeat for="n" in="1..3"><Object name="Cell{n}" size="* 30"/></repeat></Object>
+            <Object name="Badge" float="true" size="20 20" anchor="bottom-right" pos="6 -4"/>
+            <Object name="Kept" size="* 50" layout="row" mirror="false">
+                <Object name="KeptFirst" size="50 *"/><Object name="KeptSecond" size="50 *"/>
+            </Object>
+        </Object></Canvas>)");
+    SceneObject& world =
+        Spawn(R"(<Object pos="1 2" size="2 2"><Object name="Pip" anchor="left" size="0.5 0.5"/></Object>)");
+    const std::vector<std::string> names{"Column", "Row",   "First", "Second", "Cell1",
+                                         "Cell2",  "Cell3", "Badge", "Kept"};
+    const auto boxes = [&] {
+        std::vector<Rect> all;
+        for (const std::string& name : names)
+            all.push_back(Box(root, name));
+        return all;
+    };
+    const auto kept = [&] { return Box(root, "KeptSecond").X - Box(root, "KeptFirst").X; };
+    const std::vector<Rect> leftToRight = boxes();
+    const float keptApart = kept();
+    const Vec2 pip = world.Find("Pip").ScreenPosition();
+
+    m_Engine->SetLaysOutRightToLeft(true);
+    const std::vector<Rect> rightToLeft = boxes();
+    for (size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        const Rect& box = leftToRight[i];
+        EXPECT_NEAR(rightToLeft[i].X, 1080 - box.X - box.Width, 1e-3);
+        EXPECT_NEAR(rightToLeft[i].Y, box.Y, 1e-3);
+        EXPECT_EQ(rightToLeft[i].Size(), box.Size());
+    }
+    EXPECT_FLOAT_EQ(kept(), keptApart);
+    EXPECT_EQ(world.Find("Pip").ScreenPosition(), pip);
+
+    // A place given on the screen is where it shows, whichever way its parent reads.
+    SceneObject& badge = root.Find("Badge");
+    badge.SetScreenPosition({100, 300});
+    EXPECT_NEAR(Distance(badge.ScreenPosition(), {100, 300}), 0, 1e-3);
+
+    badge.SetPosition({6, -4});
+    m_Engine->SetLaysOutRightToLeft(false);
+    EXPECT_EQ(boxes(), leftToRight);
+}
+
 TEST_F(Scene, PlacesCarryOverBetweenTheWorldAndACanvas)
 {
     SceneObject& pile = Spawn(R"(<BoxCollider group="pile" pos="1 2" size="1 1" scale="2"/>)");

@@ -440,5 +440,52 @@ TEST_F(Widgets, APartDrawnAgainLooksAsTheWholeFrameWould)
     }
 }
 
+// In a right-to-left layout a bar fills from the right, a label aligned to the left is aligned to the right, and of
+// the pictures only those that point a way are drawn turned round.
+TEST_F(Widgets, RightToLeftBarsFillFromTheRightAndOnlyArrowsTurnRound)
+{
+    Offscreen screen(m_Engine->ScreenSize());
+    SceneObject& root = Spawn(R"(<Canvas>
+        <Panel name="Bar" fill="#FF0000" size="800 40" amount="0.25" anchor="top" margin="0 100 0 0"/>
+        <Label name="Words" text="Words" ink="#00FF00" size="800 80" align="left" anchor="top" margin="0 300 0 0"/>
+        <Image name="Arrow" sprite="ui/icons/right" size="100 100" directional="true" anchor="left" margin="100 0 0 0"/>
+        <Image name="Undo" sprite="ui/icons/undo" size="100 100" anchor="right" margin="0 0 100 0"/></Canvas>)");
+    // Whether that colour is to be seen in the left and in the right half of the object.
+    const auto halves = [&](std::string_view name, auto shows) {
+        const Rect box = root.Find(name).ScreenBounds();
+        std::pair<bool, bool> seen;
+        for (float x = box.X + 0.5f; x < box.Right(); ++x) {
+            bool& half = x < box.Centre().X ? seen.first : seen.second;
+            half = half || shows(screen.PixelAt({x, box.Centre().Y}));
+        }
+        return seen;
+    };
+    const auto red = [](Color c) { return c.R > 0.9f && c.G < 0.1f; };
+    const auto green = [](Color c) { return c.G > 0.5f; };
+    const auto turned = [&](std::string_view name) {
+        const Rect box = root.Find(name).ScreenBounds();
+        for (const DrawCommand& command : screen.GetRenderer().LastCommands()) {
+            if (box.Contains(command.Area.Centre()))
+                return command.Mirrored;
+        }
+        ADD_FAILURE() << name << " was not drawn";
+        return false;
+    };
+
+    screen.Draw();
+    EXPECT_EQ(halves("Bar", red), std::pair(true, false));
+    EXPECT_EQ(halves("Words", green), std::pair(true, false));
+    EXPECT_FALSE(turned("Arrow"));
+    EXPECT_FALSE(turned("Undo"));
+
+    m_Engine->SetLaysOutRightToLeft(true);
+    screen.Draw();
+    EXPECT_EQ(halves("Bar", red), std::pair(false, true));
+    EXPECT_EQ(halves("Words", green), std::pair(false, true));
+    EXPECT_TRUE(turned("Arrow"));
+    EXPECT_FALSE(turned("Undo"));
+    EXPECT_GT(root.Find("Arrow").ScreenPosition().X, root.Find("Undo").ScreenPosition().X);
+}
+
 } // namespace
 } // namespace Keel

@@ -2,6 +2,7 @@
 
 #include "engine/render/Painter.h"
 #include "engine/scene/Element.h"
+#include "engine/scene/SceneObject.h"
 
 #include <fmt/format.h>
 
@@ -25,8 +26,16 @@ void Graphic::Draw(Painter& painter)
         placement.ToScreen.Bounds(placement.Size).Inset({-kOverhang, -kOverhang, -kOverhang, -kOverhang});
     if (m_Color.A <= 0 || !reach.Overlaps(placement.Clip))
         return;
-    if (Texture* picture = PictureFor(painter, placement.Size))
-        painter.Draw(*picture, placement.ToScreen, m_Color, moved ? Painter::Motion::Moving : Painter::Motion::Still);
+    if (Texture* picture = PictureFor(painter, placement.Size)) {
+        const Transform toScreen =
+            TurnsRound() ? placement.ToScreen * Transform::Of({}, 0, {-1, 1}) : placement.ToScreen;
+        painter.Draw(*picture, toScreen, m_Color, moved ? Painter::Motion::Moving : Painter::Motion::Still);
+    }
+}
+
+bool Graphic::TurnsRound() const
+{
+    return Object().GetLayout().PointsAWay && Object().IsMirrored();
 }
 
 void Graphic::Configure(const Element& element)

@@ -30,6 +30,9 @@ protected:
     // it only reads.
     virtual Bitmap Rasterise(Vec2 pixels, float pixelsPerUnit) const = 0;
 
+    // Whether the picture is drawn as its mirror image: in a mirrored layout, art that points a way.
+    virtual bool TurnsRound() const;
+
     // Where the picture may be rasterised. Anywhere, alone, unless the graphic says otherwise.
     virtual RasterLane LaneOfPicture() const { return {}; }
 

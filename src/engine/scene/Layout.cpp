@@ -1,5 +1,6 @@
 #include "engine/scene/Layout.h"
 
+#include "engine/Engine.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Element.h"
 
@@ -62,6 +63,8 @@ void Layout::Configure(const Element& element)
     ReadLimit(element, "max", MaxSize);
     element.Read("margin", Margin);
     element.Read("float", Floats);
+    element.Read("mirror", Mirrors);
+    element.Read("directional", PointsAWay);
     element.Read("padding", Padding);
     element.Read("gap", Gap);
     element.Read("columns", Columns);
@@ -86,6 +89,7 @@ public:
     static void Run(SceneObject& root)
     {
         root.m_LaidOutCentre = {};
+        root.m_Mirrored = root.m_IsCanvas && Engine::Current().LaysOutRightToLeft() && MirrorsWithin(root);
         for (const Axis& axis : {kAcross, kDown}) {
             root.m_Size.*axis.Of = root.m_IsCanvas ? Canvas::Size().*axis.Of : Preferred(root, axis);
             Arrange(root, axis);
@@ -94,6 +98,12 @@ public:
 
 private:
     using Objects = std::vector<SceneObject*>;
+
+    // Whether nothing from the object up says to keep left to right.
+    static bool MirrorsWithin(const SceneObject& object)
+    {
+        return object.m_Layout.Mirrors && (!object.m_Parent || MirrorsWithin(*object.m_Parent));
+    }
 
     // A canvas lays itself out, whatever it hangs under.
     static bool TakesPart(const SceneObject& object)
@@ -185,8 +195,19 @@ private:
                 continue;
             if (child->m_Layout.Floats)
                 Place(*child, axis, box.Corner().*axis.Of, box.Size().*axis.Of);
+            if (axis.Of == kAcross.Of)
+                Mirror(parent, *child);
             Arrange(*child, axis);
         }
+    }
+
+    // Everything is laid out from the left first. The mirror image of that, about the middle of the parent, puts
+    // anchors, the order of rows and grids, justification, padding and margins on the other side at once.
+    static void Mirror(const SceneObject& parent, SceneObject& child)
+    {
+        child.m_Mirrored = parent.m_Mirrored && child.m_Layout.Mirrors;
+        if (parent.m_Mirrored)
+            child.m_LaidOutCentre.X = -child.m_LaidOutCentre.X;
     }
 
     // Sizes an object within a stretch of its parent and anchors it there.

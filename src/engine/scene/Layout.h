@@ -1,5 +1,10 @@
 // How an object asks for its size and place, and how it arranges its children: freely by anchors, or in a row, a
 // column or a grid. docs/templates.md gives the attributes that fill these in.
+//
+// In a right-to-left language a canvas is laid out as the mirror image of itself: what is anchored left sits right,
+// rows run from the right, a grid's first column is its rightmost, padding and margins change sides, and so do the
+// offsets ("pos") that follow layout. Labels swap left and right alignment, and bars fill from the right. Art is not
+// mirrored, unless it points a way (an arrow); the world, and what a template keeps left to right, is not touched.
 #pragma once
 
 #include "engine/base/Math.h"
@@ -39,7 +44,9 @@ struct Layout {
     Vec2 MaxSize{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     Vec2 Anchor{0.5f, 0.5f}; // 0 0 is the top left, 1 1 the bottom right
     Insets Margin;
-    bool Floats = false; // stands outside the parent's flow and padding
+    bool Floats = false;     // stands outside the parent's flow and padding
+    bool Mirrors = true;     // it and all within it follow a right-to-left layout; pictures of the table do not
+    bool PointsAWay = false; // its picture is an arrow, and turns round in a right-to-left layout
 
     // Its children within it.
     Flow Children = Flow::Free;

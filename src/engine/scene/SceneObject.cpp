@@ -306,12 +306,24 @@ Transform SceneObject::SpaceToScreen(bool inCanvas)
     return Transform::Of(engine.ScreenSize() / 2, 0, {scale, scale});
 }
 
+bool SceneObject::IsMirrored() const
+{
+    EnsureLayout();
+    return m_Mirrored;
+}
+
+Vec2 SceneObject::OffsetInParent(bool inCanvas) const
+{
+    // An offset follows the layout: in a mirrored parent it points the other way.
+    const bool mirrored = m_Parent && !m_IsCanvas && m_Parent->m_Mirrored;
+    return Vec2{mirrored ? -1.f : 1.f, inCanvas ? 1.f : -1.f};
+}
+
 Transform SceneObject::ToParent(bool inCanvas) const
 {
     const Vec2 pivot = (m_Pivot - Vec2{0.5f, 0.5f}) * m_Size;
     Transform transform = Transform::Of({}, m_Rotation, m_Scale * m_FeedbackScale);
-    transform.Origin =
-        m_LaidOutCentre + (inCanvas ? m_Position : m_Position * kFlipY) + pivot - transform.Direction(pivot);
+    transform.Origin = m_LaidOutCentre + m_Position * OffsetInParent(inCanvas) + pivot - transform.Direction(pivot);
     return transform;
 }
 
@@ -332,7 +344,7 @@ void SceneObject::SetSpacePosition(Vec2 position)
     const Vec2 inParent = m_Parent && !m_IsCanvas ? m_Parent->ToSpace().Unapply(position) : position;
     m_Position = {};
     const Vec2 offset = inParent - ToParent(inCanvas).Origin;
-    m_Position = inCanvas ? offset : offset * kFlipY;
+    m_Position = offset * OffsetInParent(inCanvas);
 }
 
 void SceneObject::ThrowMissing(const std::string& what) const

@@ -148,6 +148,8 @@ public:
     void SetSize(Vec2 size);
     const Layout& GetLayout() const { return m_Layout; }
     Layout& EditLayout();
+    // Whether it lays out its children, and draws itself, in the mirror image of left to right (Layout.h).
+    bool IsMirrored() const;
     void InvalidateLayout();
 
     // These hold for the children too, unless a child has its own layer or order.
@@ -190,6 +192,8 @@ private:
     // A space is a canvas or the world, with its origin in the middle of the screen and y downwards.
     static Transform SpaceToScreen(bool inCanvas);
     Transform ToParent(bool inCanvas) const;
+    // What the position is multiplied by to place the object in its parent.
+    Vec2 OffsetInParent(bool inCanvas) const;
     Transform ToSpace() const;
     void SetSpacePosition(Vec2 position);
     [[noreturn]] void ThrowMissing(const std::string& what) const;
@@ -221,6 +225,7 @@ private:
     bool m_Interactive = true;
     bool m_BlocksInput = false;
     bool m_LayoutStale = true; // of a root or a canvas
+    bool m_Mirrored = false;   // set by the layout
 };
 
 } // namespace Keel

@@ -1,6 +1,7 @@
 #include "engine/widgets/Label.h"
 
 #include "engine/scene/Element.h"
+#include "engine/scene/SceneObject.h"
 
 #include <limits>
 #include <utility>
@@ -91,11 +92,28 @@ void Label::Configure(const Element& element)
     element.ReadChoice("valign", m_Style.VerticalAlign, {"top", "middle", "bottom"});
 }
 
+void Label::Draw(Painter& painter)
+{
+    if (const bool mirrored = Object().IsMirrored(); std::exchange(m_Mirrored, mirrored) != mirrored)
+        InvalidatePicture();
+    Graphic::Draw(painter);
+}
+
+TextStyle Label::DrawnStyle() const
+{
+    TextStyle style = m_Style;
+    if (m_Mirrored && style.Align == TextAlign::Left)
+        style.Align = TextAlign::Right;
+    else if (m_Mirrored && style.Align == TextAlign::Right)
+        style.Align = TextAlign::Left;
+    return style;
+}
+
 std::string Label::PictureKey() const
 {
     if (m_Text.empty())
         return "";
-    const TextStyle& s = m_Style;
+    const TextStyle s = DrawnStyle();
     return KeyOf("label", s.Size, s.Weight, s.LetterSpacing, s.TabStop, s.Align, s.VerticalAlign, s.Wraps, s.Markup,
                  s.ColorTags, s.RightToLeft, s.Ink, s.Outline, s.Drop)
            + s.Family + '\n' + m_Text;
@@ -104,7 +122,7 @@ std::string Label::PictureKey() const
 Bitmap Label::Rasterise(Vec2, float pixelsPerUnit) const
 {
     // The exact box, since a text measured to fit it might not fit one rounded to pixels.
-    return RasteriseText(m_Text, m_Style, Object().Size(), pixelsPerUnit);
+    return RasteriseText(m_Text, DrawnStyle(), Object().Size(), pixelsPerUnit);
 }
 
 } // namespace Keel

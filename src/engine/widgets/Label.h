@@ -33,6 +33,7 @@ public:
 
     float PreferredWidth() const override;
     float PreferredHeight(float width) const override;
+    void Draw(Painter& painter) override;
 
 private:
     void Configure(const Element& element) override;
@@ -41,9 +42,12 @@ private:
 
     template <class T>
     void Change(T& field, T value);
+    // The style as drawn: in a mirrored layout, left and right alignment change places.
+    TextStyle DrawnStyle() const;
 
     std::string m_Text;
     TextStyle m_Style;
+    bool m_Mirrored = false; // as last drawn
     mutable std::optional<float> m_NaturalWidth;
     mutable std::optional<Vec2> m_HeightAtWidth;
 };

@@ -3,6 +3,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Sketch.h"
 #include "engine/scene/Element.h"
+#include "engine/scene/SceneObject.h"
 
 #include <span>
 #include <utility>
@@ -80,6 +81,12 @@ void Panel::Draw(Painter& painter)
         painter.Fill(m_Fill.front() * GetColor());
     else
         Graphic::Draw(painter);
+}
+
+// The box is the same either way round but for the part that is left out.
+bool Panel::TurnsRound() const
+{
+    return Graphic::TurnsRound() || (m_Amount < 1 && Object().IsMirrored());
 }
 
 void Panel::Configure(const Element& element)

@@ -13,7 +13,7 @@ public:
     // One colour, or a gradient from top to bottom.
     void SetFill(std::vector<Color> colors);
 
-    // The part of the box that is drawn, from the left: a progress bar.
+    // The part of the box that is drawn, from the left, or from the right in a mirrored layout: a progress bar.
     float Amount() const { return m_Amount; }
     void SetAmount(float amount);
 
@@ -21,6 +21,7 @@ public:
 
 private:
     void Configure(const Element& element) override;
+    bool TurnsRound() const override;
     std::string PictureKey() const override;
     Bitmap Rasterise(Vec2 pixels, float pixelsPerUnit) const override;
 

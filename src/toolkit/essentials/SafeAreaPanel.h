@@ -9,12 +9,14 @@ namespace Kestrivo::Essentials {
 class SafeAreaPanel : public Component {
 private:
     void OnStart() override { StartRoutine(Follow()); }
-    // The safe area and the screen change only with the device, which makes a frame.
+    // The safe area, the screen and the direction of the layout change only with the device or the language, which
+    // make a frame.
     Routine Follow();
     void Fit();
 
     Rect m_SafeArea;
     Vec2 m_ScreenSize;
+    bool m_Mirrored = false;
 };
 
 } // namespace Kestrivo::Essentials

@@ -68,7 +68,11 @@ std::string StringExtensions::RemoveWhitespace(std::string_view input)
 Vec2 UIUtils::SwitchToLayoutRect(const SceneObject& from, const SceneObject& to)
 {
     const Transform space = to.Parent() ? to.Parent()->ToScreen() : Transform();
-    return to.Position() + space.Unapply(from.ScreenPosition()) - space.Unapply(to.ScreenPosition());
+    Vec2 shift = space.Unapply(from.ScreenPosition()) - space.Unapply(to.ScreenPosition());
+    // In a mirrored parent a position to the right is a negative one.
+    if (to.Parent() && to.Parent()->IsMirrored())
+        shift.X = -shift.X;
+    return to.Position() + shift;
 }
 
 } // namespace Kestrivo::Essentials

@@ -34,6 +34,8 @@ void LocalizationManager::ChangeLanguage(std::string_view languageCode)
     m_CurrentData = &m_Database.GetLocalization(m_CurrentLanguageCode);
     m_CurrentFontData = FontDataOf(*m_CurrentData);
     m_Culture = Culture::Find(m_CurrentLanguageCode);
+    // The screens read from the side that the language starts on.
+    Engine::Current().SetLaysOutRightToLeft(m_CurrentData->IsRTL);
     m_OnLanguageChange.Raise();
 }
 

@@ -148,18 +148,24 @@ TEST_F(SceneToolsTest, ASimpleRecyclerReturnsACopyToItsOwnTemplate)
     EXPECT_EQ(&recycler.Create("test/A"), &a);
 }
 
-TEST_F(SceneToolsTest, APanelCoversTheSafeArea)
+// The safe area is the screen's, so it stays where it is when the layout reads from the right.
+TEST_F(SceneToolsTest, APanelCoversTheSafeAreaWhicheverWayTheLayoutReads)
 {
     SceneObject& canvas =
         Spawn(R"(<Canvas><SafeAreaPanel name="Panel"/><Object name="Dot" size="2 2" anchor="top-left"/></Canvas>)");
-    m_Engine->SetSafeArea({10, 40, 520, 900});
-    RunFrames();
-    SceneObject& panel = canvas.Find("Panel");
-    EXPECT_EQ(panel.ScreenBounds(), m_Engine->SafeArea());
+    m_Engine->SetSafeArea({30, 40, 500, 900});
+    for (const bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft);
+        m_Engine->SetLaysOutRightToLeft(rightToLeft);
+        RunFrames();
+        SceneObject& panel = canvas.Find("Panel");
+        EXPECT_EQ(panel.ScreenBounds(), m_Engine->SafeArea());
 
-    SceneObject& dot = canvas.Find("Dot");
-    dot.SetPosition(UIUtils::SwitchToLayoutRect(panel, dot));
-    EXPECT_EQ(dot.ScreenPosition(), panel.ScreenPosition());
+        SceneObject& dot = canvas.Find("Dot");
+        dot.SetPosition(UIUtils::SwitchToLayoutRect(panel, dot));
+        EXPECT_EQ(dot.ScreenPosition(), panel.ScreenPosition());
+        dot.SetPosition({});
+    }
 }
 
 } // namespace
