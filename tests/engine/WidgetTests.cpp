@@ -166,6 +166,65 @@ TEST_F(Widgets, EachScriptIsShapedAndBrokenIntoLinesByItsOwnRules)
                                   {.Family = "Lato, Noto Sans Devanagari, NanumSquareRound, Noto Sans Thai"}));
 }
 
+// A text that wraps is broken at the least width that keeps its number of lines, whichever side it is aligned to:
+// the lines come out about equally long, and the last is not one short word alone.
+TEST_F(Widgets, WrappedTextIsBrokenIntoBalancedLines)
+{
+    const std::string sentence = "Play twenty cards to the foundations within eighty moves, then win";
+    const TextStyle oneLine{.Size = 40};
+    // The box holds all but the last word on one line.
+    const Vec2 box{MeasureText(sentence.substr(0, sentence.rfind(' ')), oneLine, 0).X + 8, 400};
+    // A line ends with the space that it broke at, which takes no room.
+    const auto widthOf = [&](std::string line) {
+        while (line.ends_with(' '))
+            line.pop_back();
+        return MeasureText(line, oneLine, 0).X;
+    };
+    std::vector<std::string> aligned;
+    for (const TextAlign align : {TextAlign::Left, TextAlign::Center, TextAlign::Right, TextAlign::Start}) {
+        SCOPED_TRACE(static_cast<int>(align));
+        const TextStyle style{.Size = 40, .Align = align, .Wraps = true};
+        const std::vector<std::string> lines = WrappedLines(sentence, style, box);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_LT(std::abs(widthOf(lines[0]) - widthOf(lines[1])), widthOf("foundations "));
+        // Measured as it is drawn.
+        const Vec2 measured = MeasureText(sentence, style, box.X);
+        EXPECT_NEAR(measured.X, std::max(widthOf(lines[0]), widthOf(lines[1])), 2);
+        EXPECT_NEAR(measured.Y, 2 * 40 * 1.22f, 1);
+        EXPECT_LT(measured.X, 0.7f * box.X);
+
+        // The lines keep to their side of the box.
+        const Bitmap picture = RasteriseText(sentence, style, box, 1);
+        int left = picture.Width;
+        int right = 0;
+        for (int y = 0; y < picture.Height; ++y) {
+            for (int x = 0; x < picture.Width; ++x) {
+                if (picture.Pixels[static_cast<size_t>(y * picture.Width + x)] >> 24 != 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x + 1);
+                }
+            }
+        }
+        const float start = box.X / 2 + picture.Corner.X;
+        const float leftMargin = start + static_cast<float>(left);
+        const float rightMargin = box.X - start - static_cast<float>(right);
+        if (align == TextAlign::Center)
+            EXPECT_NEAR(leftMargin, rightMargin, 4);
+        else
+            EXPECT_LT(align == TextAlign::Right ? rightMargin : leftMargin, 4);
+        aligned.push_back(lines[1]);
+    }
+    EXPECT_THAT(aligned, testing::Each(aligned.front()));
+
+    // A text on one line, and a word longer than the box, are as they were.
+    const TextStyle wraps{.Size = 40, .Wraps = true};
+    EXPECT_THAT(WrappedLines("Win a game", wraps, box), ElementsAre("Win a game"));
+    EXPECT_EQ(MeasureText("Win a game", wraps, box.X), MeasureText("Win a game", oneLine, 0));
+    const std::string word = "Foundationfoundationfoundation";
+    EXPECT_THAT(WrappedLines(word, wraps, {widthOf(word) * 2, 400}), ElementsAre(word));
+    EXPECT_EQ(MeasureText(word, wraps, widthOf(word) / 2), MeasureText(word, oneLine, 0));
+}
+
 // The styles name the families that text is drawn in, and a letter is looked for in those alone: a Thai word in a Lato
 // style falls to Noto Sans Thai, and a playing card that only other fonts of the machine have is missing.
 TEST_F(Widgets, TextTakesItsLettersFromTheFamiliesOfTheStylesAlone)
