@@ -172,7 +172,7 @@ public:
         const int lines = pango_layout_get_line_count(Get());
         if (!m_Style.Wraps || lines == 1)
             return loose;
-        // The lines cannot be narrower than their letters shared out evenly, nor need be wider than they are.
+        // The lines cannot be narrower than their letters shared out evenly.
         float written = 0;
         for (GSList* item = pango_layout_get_lines_readonly(Get()); item; item = item->next) {
             PangoRectangle logical{};
@@ -180,13 +180,22 @@ public:
             written += FromPango(logical).Width;
         }
         float tooNarrow = written / static_cast<float>(lines) - kBalancingPrecision;
-        float wide = std::min(width, loose.Width);
+        float wide = width;
+        Rect balanced = loose;
+        bool laidOut = true;
         while (wide - tooNarrow > kBalancingPrecision) {
             const float tried = (tooNarrow + wide) / 2;
-            ExtentAt(tried);
-            (pango_layout_get_line_count(Get()) > lines ? tooNarrow : wide) = tried;
+            const Rect extent = ExtentAt(tried);
+            laidOut = pango_layout_get_line_count(Get()) == lines;
+            if (!laidOut) {
+                tooNarrow = tried;
+                continue;
+            }
+            wide = tried;
+            balanced = extent;
         }
-        return ExtentAt(wide);
+        // The text is left laid out as it is drawn.
+        return laidOut ? balanced : ExtentAt(wide);
     }
 
     std::vector<std::string> Lines() const
