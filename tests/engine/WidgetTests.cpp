@@ -1,4 +1,5 @@
 #include "engine/animation/ParticleSystem.h"
+#include "engine/base/Text.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/widgets/Button.h"
@@ -216,10 +217,12 @@ TEST_F(Widgets, WrappedTextIsBrokenIntoBalancedLines)
     }
     EXPECT_THAT(aligned, testing::Each(aligned.front()));
 
-    // A text on one line, and a word longer than the box, are as they were.
+    // A text on one line, lines that each start a paragraph, and a word longer than the box, are as they were.
     const TextStyle wraps{.Size = 40, .Wraps = true};
-    EXPECT_THAT(WrappedLines("Win a game", wraps, box), ElementsAre("Win a game"));
-    EXPECT_EQ(MeasureText("Win a game", wraps, box.X), MeasureText("Win a game", oneLine, 0));
+    for (const std::string text : {"Win a game", "Win\na game"}) {
+        EXPECT_THAT(WrappedLines(text, wraps, box), testing::ElementsAreArray(Split(text, '\n')));
+        EXPECT_EQ(MeasureText(text, wraps, box.X), MeasureText(text, oneLine, 0));
+    }
     const std::string word = "Foundationfoundationfoundation";
     EXPECT_THAT(WrappedLines(word, wraps, {widthOf(word) * 2, 400}), ElementsAre(word));
     EXPECT_EQ(MeasureText(word, wraps, widthOf(word) / 2), MeasureText(word, oneLine, 0));

@@ -170,15 +170,19 @@ public:
     {
         const Rect loose = ExtentAt(width);
         const int lines = pango_layout_get_line_count(Get());
-        if (!m_Style.Wraps || lines == 1)
-            return loose;
         // The lines cannot be narrower than their letters shared out evenly.
         float written = 0;
+        bool wrapped = false;
         for (GSList* item = pango_layout_get_lines_readonly(Get()); item; item = item->next) {
+            auto* line = static_cast<PangoLayoutLine*>(item->data);
+            wrapped = wrapped || !line->is_paragraph_start;
             PangoRectangle logical{};
-            pango_layout_line_get_extents(static_cast<PangoLayoutLine*>(item->data), nullptr, &logical);
+            pango_layout_line_get_extents(line, nullptr, &logical);
             written += FromPango(logical).Width;
         }
+        // Lines that each start a paragraph are as narrow as they can be.
+        if (!m_Style.Wraps || !wrapped)
+            return loose;
         float tooNarrow = written / static_cast<float>(lines) - kBalancingPrecision;
         float wide = width;
         Rect balanced = loose;
