@@ -15,6 +15,8 @@
 #include "ui/popups/UIMessageHelper.h"
 #include "ui/rewards/RewardData.h"
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace Zelmorant::Trevanel::UI {
@@ -174,6 +176,47 @@ std::vector<std::string> PackedLanguages()
 }
 
 INSTANTIATE_TEST_SUITE_P(, LanguageTour, testing::ValuesIn(PackedLanguages()),
+                         [](const auto& language) { return Replace(language.param, "-", "_"); });
+
+// Every goal that a day can bring: the first days' and, from the templates, each kind with every pair of values in
+// turn. A goal's values are drawn one after another, so two that follow each other go through all their pairs here,
+// each counted down from the top of its range.
+Goals::GoalList EveryGoal()
+{
+    constexpr int kValues = 11; // in the widest range of a count
+    Goals::GoalList goals = Goals::FirstDayGoals();
+    std::ranges::copy(Goals::SecondDayGoals(), std::back_inserter(goals));
+    for (int round = 0; round < kValues * kValues; ++round) {
+        int drawn = 0;
+        const auto draw = [&](int min, int max) {
+            const int step = drawn++ % 2 == 0 ? round % kValues : round / kValues;
+            return std::max(min, max - step);
+        };
+        for (const auto& [id, goal] : Goals::BuildTemplateGoals(draw))
+            goals.push_back(goal);
+    }
+    return goals;
+}
+
+class GoalTexts : public GameFixture, public testing::WithParamInterface<std::string> {};
+
+// A goal's text is drawn at the card's own size, as large as its neighbours, whatever its values.
+TEST_P(GoalTexts, FitTheGoalCardAtItsFullSize)
+{
+    m_Driver.Device().Language = GetParam();
+    BootToTable();
+    Play("tap OpenMissions\nwait 1");
+    Label& description = UIManager::Instance().GetTopScreen()->Find("Goals").Find<Label>("Description");
+    std::set<std::string> texts;
+    for (const std::shared_ptr<Goals::AGoal>& goal : EveryGoal())
+        texts.insert(goal->GetDescriptionText());
+    for (const std::string& text : texts) {
+        SetLocalizedTextLiteral(description, text);
+        EXPECT_EQ(TextFitScale(description.Text(), description.Style(), description.Object().Size()), 1) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, GoalTexts, testing::ValuesIn(PackedLanguages()),
                          [](const auto& language) { return Replace(language.param, "-", "_"); });
 
 using LanguageTest = GameFixture;

@@ -1,4 +1,5 @@
 #include "engine/animation/ParticleSystem.h"
+#include "engine/base/Text.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/widgets/Button.h"
@@ -165,6 +166,67 @@ TEST_F(Widgets, EachScriptIsShapedAndBrokenIntoLinesByItsOwnRules)
     EXPECT_LT(MeasureText("क्ष", hindi, 0).X, 0.8f * MeasureText("क्\u200Cष", hindi, 0).X);
     EXPECT_FALSE(HasMissingGlyphs("खेल जीतें, 한국어, ไทย",
                                   {.Family = "Lato, Noto Sans Devanagari, NanumSquareRound, Noto Sans Thai"}));
+}
+
+// A text that wraps is broken at the least width that keeps its number of lines, whichever side it is aligned to:
+// the lines come out about equally long, and the last is not one short word alone.
+TEST_F(Widgets, WrappedTextIsBrokenIntoBalancedLines)
+{
+    const std::string sentence = "Play twenty cards to the foundations within eighty moves, then win";
+    const TextStyle oneLine{.Size = 40};
+    // The box holds all but the last word on one line.
+    const Vec2 box{MeasureText(sentence.substr(0, sentence.rfind(' ')), oneLine, 0).X + 8, 400};
+    // A line ends with the space that it broke at, which takes no room.
+    const auto widthOf = [&](std::string line) {
+        while (line.ends_with(' '))
+            line.pop_back();
+        return MeasureText(line, oneLine, 0).X;
+    };
+    std::vector<std::string> aligned;
+    for (const TextAlign align : {TextAlign::Left, TextAlign::Center, TextAlign::Right, TextAlign::Start}) {
+        SCOPED_TRACE(static_cast<int>(align));
+        const TextStyle style{.Size = 40, .Align = align, .Wraps = true};
+        const std::vector<std::string> lines = WrappedLines(sentence, style, box);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_LT(std::abs(widthOf(lines[0]) - widthOf(lines[1])), widthOf("foundations "));
+        // Measured as it is drawn.
+        const Vec2 measured = MeasureText(sentence, style, box.X);
+        EXPECT_NEAR(measured.X, std::max(widthOf(lines[0]), widthOf(lines[1])), 2);
+        EXPECT_NEAR(measured.Y, 2 * 40 * 1.22f, 1);
+        EXPECT_LT(measured.X, 0.7f * box.X);
+
+        // The lines keep to their side of the box.
+        const Bitmap picture = RasteriseText(sentence, style, box, 1);
+        int left = picture.Width;
+        int right = 0;
+        for (int y = 0; y < picture.Height; ++y) {
+            for (int x = 0; x < picture.Width; ++x) {
+                if (picture.Pixels[static_cast<size_t>(y * picture.Width + x)] >> 24 != 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x + 1);
+                }
+            }
+        }
+        const float start = box.X / 2 + picture.Corner.X;
+        const float leftMargin = start + static_cast<float>(left);
+        const float rightMargin = box.X - start - static_cast<float>(right);
+        if (align == TextAlign::Center)
+            EXPECT_NEAR(leftMargin, rightMargin, 4);
+        else
+            EXPECT_LT(align == TextAlign::Right ? rightMargin : leftMargin, 4);
+        aligned.push_back(lines[1]);
+    }
+    EXPECT_THAT(aligned, testing::Each(aligned.front()));
+
+    // A text on one line, lines that each start a paragraph, and a word longer than the box, are as they were.
+    const TextStyle wraps{.Size = 40, .Wraps = true};
+    for (const std::string text : {"Win a game", "Win\na game"}) {
+        EXPECT_THAT(WrappedLines(text, wraps, box), testing::ElementsAreArray(Split(text, '\n')));
+        EXPECT_EQ(MeasureText(text, wraps, box.X), MeasureText(text, oneLine, 0));
+    }
+    const std::string word = "Foundationfoundationfoundation";
+    EXPECT_THAT(WrappedLines(word, wraps, {widthOf(word) * 2, 400}), ElementsAre(word));
+    EXPECT_EQ(MeasureText(word, wraps, widthOf(word) / 2), MeasureText(word, oneLine, 0));
 }
 
 // The styles name the families that text is drawn in, and a letter is looked for in those alone: a Thai word in a Lato

@@ -17,7 +17,8 @@ namespace {
 constexpr float kLineHeight = 1.22f;
 constexpr float kSmallestScale = 0.3f;
 constexpr float kShrinkStep = 0.95f;
-constexpr int kBalancingSteps = 4;
+// Balanced lines are found to within this width, far less than any letter.
+constexpr float kBalancingPrecision = 1;
 constexpr float kFitTolerance = 0.5f;
 constexpr std::string_view kRightToLeftOverride = "\u202E";
 
@@ -160,8 +161,45 @@ public:
     std::pair<float, Rect> LayOutIn(Vec2 box)
     {
         const float fit = Fit(box);
-        const bool balances = m_Style.Wraps && m_Style.Align == TextAlign::Center;
-        return {fit, balances ? BalancedExtentAt(box.X / fit) : ExtentAt(box.X / fit)};
+        return {fit, BalancedExtentAt(box.X / fit)};
+    }
+
+    // Wraps at the least width that needs no more lines than the width given, so that the lines come out about
+    // equally long and no word is left alone on the last one. Each side of the box keeps its alignment.
+    Rect BalancedExtentAt(float width)
+    {
+        const Rect loose = ExtentAt(width);
+        const int lines = pango_layout_get_line_count(Get());
+        // The lines cannot be narrower than their letters shared out evenly.
+        float written = 0;
+        bool wrapped = false;
+        for (GSList* item = pango_layout_get_lines_readonly(Get()); item; item = item->next) {
+            auto* line = static_cast<PangoLayoutLine*>(item->data);
+            wrapped = wrapped || !line->is_paragraph_start;
+            PangoRectangle logical{};
+            pango_layout_line_get_extents(line, nullptr, &logical);
+            written += FromPango(logical).Width;
+        }
+        // Lines that each start a paragraph are as narrow as they can be.
+        if (!m_Style.Wraps || !wrapped)
+            return loose;
+        float tooNarrow = written / static_cast<float>(lines) - kBalancingPrecision;
+        float wide = width;
+        Rect balanced = loose;
+        bool laidOut = true;
+        while (wide - tooNarrow > kBalancingPrecision) {
+            const float tried = (tooNarrow + wide) / 2;
+            const Rect extent = ExtentAt(tried);
+            laidOut = pango_layout_get_line_count(Get()) == lines;
+            if (!laidOut) {
+                tooNarrow = tried;
+                continue;
+            }
+            wide = tried;
+            balanced = extent;
+        }
+        // The text is left laid out as it is drawn.
+        return laidOut ? balanced : ExtentAt(wide);
     }
 
     std::vector<std::string> Lines() const
@@ -173,20 +211,6 @@ public:
             lines.emplace_back(text.substr(static_cast<size_t>(line->start_index), static_cast<size_t>(line->length)));
         }
         return lines;
-    }
-
-    // Wraps at the least width that needs no more lines, so that no word is left alone on the last one.
-    Rect BalancedExtentAt(float width)
-    {
-        const Rect loose = ExtentAt(width);
-        if (pango_layout_get_line_count(Get()) == 1)
-            return loose;
-        float tooNarrow = width / 2;
-        for (int step = 0; step < kBalancingSteps; ++step) {
-            const float tried = (tooNarrow + width) / 2;
-            (ExtentAt(tried).Height > loose.Height ? tooNarrow : width) = tried;
-        }
-        return ExtentAt(width);
     }
 
 private:
@@ -284,7 +308,7 @@ void DrawTextOnlyIn(const std::vector<std::string>& families)
 
 Vec2 MeasureText(const std::string& text, const TextStyle& style, float width)
 {
-    return Paragraphs(text, style).ExtentAt(width).Size();
+    return Paragraphs(text, style).BalancedExtentAt(width).Size();
 }
 
 float TextFitScale(const std::string& text, const TextStyle& style, Vec2 box)

@@ -37,7 +37,8 @@ struct TextStyle {
 // list takes effect, and only before any text is laid out; an empty one changes nothing.
 void DrawTextOnlyIn(const std::vector<std::string>& families);
 
-// The room a text takes at its full size, wrapped to the width if the style wraps.
+// The room a text takes at its full size, wrapped to the width if the style wraps. Wrapped lines are balanced: they
+// are broken at the least width that needs no more lines, so they come out about equally long.
 Vec2 MeasureText(const std::string& text, const TextStyle& style, float width);
 
 // By how much the text must shrink to fit the box: 1 when it fits as it is.

@@ -1,4 +1,5 @@
-// Text in its object's box. It shrinks to fit, and with an "auto" size the box grows to fit it.
+// Text in its object's box. It shrinks to fit, and with an "auto" size the box grows to fit it. Text that wraps is
+// broken into balanced lines, measured as it is drawn.
 // See TextLayout.h for the markup.
 #pragma once
 

@@ -222,7 +222,7 @@ TEST_F(GoalKindTest, EveryTemplateComesBackFromItsStoredFormWithAFinishedText)
 
     const auto combo =
         MakeGoal<GoalWinGamesWithCardsInFoundationCombo>({.Rank = CardRank::Queen, .PrevRank = CardRank::Ten});
-    EXPECT_THAT(combo->GetDescriptionText(), HasSubstr("10 then Queen"));
+    EXPECT_THAT(combo->GetDescriptionText(), HasSubstr("a Queen card to the foundations right after a 10 card"));
 }
 
 TEST_F(GoalKindTest, WildStoredValuesAreBroughtIntoRange)

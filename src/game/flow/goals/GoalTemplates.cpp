@@ -32,60 +32,54 @@ int Between(int min, int max)
     return GoalAttribute(min, max).Generate();
 }
 
-CardSuit AnySuit()
+GoalList DrawTemplates(const ValueDraw& between)
 {
-    return static_cast<CardSuit>(Between(0, kSuitsPerDeck - 1));
-}
-
-CardRank AnyCourt()
-{
-    return static_cast<CardRank>(Between(static_cast<int>(CardRank::Jack), static_cast<int>(CardRank::King)));
-}
-
-GoalList DrawTemplates()
-{
+    const auto anySuit = [&] { return static_cast<CardSuit>(between(0, kSuitsPerDeck - 1)); };
+    const auto anyCourt = [&] {
+        return static_cast<CardRank>(between(static_cast<int>(CardRank::Jack), static_cast<int>(CardRank::King)));
+    };
     return {
         Goal<GoalMoveAmountOfCardsToFoundationInMovesAndWin>(Id::MoveAmountOfCardsToFoundationInMovesAndWin, Normal,
-                                                             {.RequiredCount = Between(20, 30), .Moves = 85}),
+                                                             {.RequiredCount = between(20, 30), .Moves = 85}),
         Goal<GoalMoveCardsOfSuitToFoundationAndWin>(Id::MoveCardsOfSuitToFoundation, Easy,
-                                                    {.RequiredCount = Between(15, 19), .Suit = AnySuit()}),
-        Goal<GoalUseMagicWands>(Id::UseMagicWands, Hard, {.RequiredCount = Between(1, 3)}),
-        Goal<GoalWinDailyChallenges>(Id::WinDailyChallenges, Normal, {.RequiredCount = Between(2, 3)}),
+                                                    {.RequiredCount = between(15, 19), .Suit = anySuit()}),
+        Goal<GoalUseMagicWands>(Id::UseMagicWands, Hard, {.RequiredCount = between(1, 3)}),
+        Goal<GoalWinDailyChallenges>(Id::WinDailyChallenges, Normal, {.RequiredCount = between(2, 3)}),
         Goal<GoalWinDealInEqualOrLessMinutes>(Id::WinInEqualOrLessMinutes, Hard, {.RequiredCount = 1, .Minutes = 5}),
         Goal<GoalWinDifficultyGames>(Id::WinDifficultyEasy, Easy,
-                                     {.RequiredCount = Between(1, 3), .Difficulty = EasyDifficulty}),
+                                     {.RequiredCount = between(1, 3), .Difficulty = EasyDifficulty}),
         Goal<GoalWinDifficultyGames>(Id::WinDifficultyNormal, Normal,
-                                     {.RequiredCount = Between(1, 3), .Difficulty = MediumDifficulty}),
+                                     {.RequiredCount = between(1, 3), .Difficulty = MediumDifficulty}),
         Goal<GoalWinDifficultyGames>(Id::WinDifficultyHard, Hard,
-                                     {.RequiredCount = Between(1, 3), .Difficulty = HardDifficulty}),
-        Goal<GoalWinGames>(Id::WinGames, Easy, {.RequiredCount = Between(2, 3)}),
+                                     {.RequiredCount = between(1, 3), .Difficulty = HardDifficulty}),
+        Goal<GoalWinGames>(Id::WinGames, Easy, {.RequiredCount = between(2, 3)}),
         Goal<GoalWinGamesWithEqualOrLessTrevanels>(Id::WinGameWithEqualOrLessTrevanels, Hard,
-                                                   {.RequiredCount = 1, .Trevanels = Between(2, 3)}),
+                                                   {.RequiredCount = 1, .Trevanels = between(2, 3)}),
         Goal<GoalWinSpecificGame>(Id::WinSpecificGame, Normal,
-                                  {.RequiredCount = 1, .DealID = Between(1, kLastGoalDeal)}),
+                                  {.RequiredCount = 1, .DealID = between(1, kLastGoalDeal)}),
         Goal<GoalWinSpecificGameWithoutWands>(Id::WinSpecificGameWithoutWands, Hard,
-                                              {.RequiredCount = 1, .DealID = Between(1, kLastGoalDeal)}),
+                                              {.RequiredCount = 1, .DealID = between(1, kLastGoalDeal)}),
         Goal<GoalWinWithEqualOrLessHints>(Id::WinGamesWithEqualOrLessHints, Hard,
-                                          {.RequiredCount = Between(2, 3), .Hints = Between(3, 5)}),
+                                          {.RequiredCount = between(2, 3), .Hints = between(3, 5)}),
         Goal<GoalWinWithEqualOrLessUndos>(Id::WinGamesWithEqualOrLessUndos, Hard,
-                                          {.RequiredCount = Between(2, 3), .Undos = Between(3, 5)}),
+                                          {.RequiredCount = between(2, 3), .Undos = between(3, 5)}),
         Goal<GoalWinWithEqualOrLessMoves>(Id::WinGamesWithEqualOrLessMoves, Hard,
-                                          {.RequiredCount = Between(2, 3), .Moves = 10 * Between(9, 12)}),
+                                          {.RequiredCount = between(2, 3), .Moves = 10 * between(9, 12)}),
         Goal<GoalWinGamesWithCardsInTrevanels>(Id::WinGamesWithCardsInTrevanels, Normal,
-                                               {.RequiredCount = 1, .Rank = AnyCourt()}),
+                                               {.RequiredCount = 1, .Rank = anyCourt()}),
         Goal<GoalWinGamesWithCardsInFoundationCombo>(Id::WinGamesWithCardsInFoundationCombo, Easy,
-                                                     {.RequiredCount = 1, .Rank = AnyCourt(), .PrevRank = AnyCourt()}),
+                                                     {.RequiredCount = 1, .Rank = anyCourt(), .PrevRank = anyCourt()}),
         Goal<GoalWinGamesWithTimedCardAtFoundation>(Id::WinGamesWithTimedCardAtFoundation, Easy,
-                                                    {.RequiredCount = 1, .Rank = AnyCourt(), .Minutes = 5}),
-        Goal<GoalWinGamesInSequence>(Id::WinGamesInSequence, Normal, {.RequiredCount = Between(2, 3)}),
+                                                    {.RequiredCount = 1, .Rank = anyCourt(), .Minutes = 5}),
+        Goal<GoalWinGamesInSequence>(Id::WinGamesInSequence, Normal, {.RequiredCount = between(2, 3)}),
         Goal<GoalWinGamesOfDifficultyInSequence>(Id::WinGamesOfDifficultyMediumInSequence, Normal,
                                                  {.RequiredCount = 3, .Difficulty = MediumDifficulty}),
         Goal<GoalWinGamesOfDifficultyInSequence>(Id::WinGamesOfDifficultyHardInSequence, Hard,
                                                  {.RequiredCount = 2, .Difficulty = HardDifficulty}),
-        Goal<GoalWinGamesWithoutUsingUndos>(Id::WinGamesWithoutUndos, Normal, {.RequiredCount = Between(2, 3)}),
-        Goal<GoalClearColumnsAndWinGame>(Id::WinGamesClearingColumns, Easy, {.RequiredCount = Between(20, 30)}),
+        Goal<GoalWinGamesWithoutUsingUndos>(Id::WinGamesWithoutUndos, Normal, {.RequiredCount = between(2, 3)}),
+        Goal<GoalClearColumnsAndWinGame>(Id::WinGamesClearingColumns, Easy, {.RequiredCount = between(20, 30)}),
         Goal<GoalWinGamesWithRanksInFoundationCombo>(Id::WinGamesWithRanksInFoundationCombo, Normal,
-                                                     {.RequiredCount = 1, .Suit = AnySuit(), .PrevSuit = AnySuit()}),
+                                                     {.RequiredCount = 1, .Suit = anySuit(), .PrevSuit = anySuit()}),
     };
 }
 
@@ -93,8 +87,13 @@ GoalList DrawTemplates()
 
 GoalsById BuildTemplateGoals()
 {
+    return BuildTemplateGoals(Between);
+}
+
+GoalsById BuildTemplateGoals(const ValueDraw& draw)
+{
     GoalsById templates;
-    for (const std::shared_ptr<AGoal>& goal : DrawTemplates())
+    for (const std::shared_ptr<AGoal>& goal : DrawTemplates(draw))
         templates[goal->Id()] = goal;
     return templates;
 }

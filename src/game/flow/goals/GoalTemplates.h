@@ -4,6 +4,7 @@
 
 #include "game/flow/goals/AGoal.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -13,8 +14,13 @@ namespace Zelmorant::Trevanel::Goals {
 using GoalList = std::vector<std::shared_ptr<AGoal>>;
 using GoalsById = std::map<int, std::shared_ptr<AGoal>>;
 
-// One goal for each identifier, with its count and parameters drawn from their ranges.
+// Picks a whole number from min to max, both included.
+using ValueDraw = std::function<int(int min, int max)>;
+
+// One goal for each identifier, with its count and parameters drawn from their ranges, at random or by the draw given.
+// The values of each goal are drawn one after another, in the order of its fields.
 GoalsById BuildTemplateGoals();
+GoalsById BuildTemplateGoals(const ValueDraw& draw);
 
 GoalList FirstDayGoals();
 GoalList SecondDayGoals();
