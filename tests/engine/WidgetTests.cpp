@@ -229,6 +229,24 @@ TEST_F(Widgets, WrappedTextIsBrokenIntoBalancedLines)
     EXPECT_EQ(MeasureText(word, wraps, widthOf(word) / 2), MeasureText(word, oneLine, 0));
 }
 
+// Spacing would part the letters of Devanagari from their headline, and those of Arabic from each other, so only the
+// scripts whose letters stand apart are spaced, whatever the language of the text. Digits follow the words around.
+TEST_F(Widgets, OnlyScriptsWhoseLettersStandApartAreSpaced)
+{
+    const TextStyle style{.Family = "Lato, Noto Sans Devanagari, Noto Sans Arabic, Noto Sans Thai, M PLUS 1"};
+    const auto widening = [&](const std::string& text) {
+        TextStyle spaced = style;
+        spaced.LetterSpacing = 4;
+        return MeasureText(text, spaced, 0).X - MeasureText(text, style, 0).X;
+    };
+    for (const char* joined : {"समय", "स्कोर", "चालें 12", "الوقت", "เวลา"})
+        EXPECT_NEAR(widening(joined), 0, 0.1f) << joined;
+    for (const char* apart : {"TIME", "ВРЕМЯ", "タイム"})
+        EXPECT_GT(widening(apart), 6) << apart;
+    // Spaced, its three letters would add 12 more.
+    EXPECT_LT(widening("TIME समय"), widening("TIME ") + 4);
+}
+
 // The styles name the families that text is drawn in, and a letter is looked for in those alone: a Thai word in a Lato
 // style falls to Noto Sans Thai, and a playing card that only other fonts of the machine have is missing.
 TEST_F(Widgets, TextTakesItsLettersFromTheFamiliesOfTheStylesAlone)

@@ -243,7 +243,7 @@ TEST_F(Counters, StoppingEndsTheFlightButNotTheCount)
     RunFor(0.6);
     counters.Stop(Resource::Coin);
     EXPECT_EQ(ItemsInFlight(), 0u);
-    EXPECT_EQ(Watch(counters.Find<Label>("CoinCounter/Value"), 2).back(), "2147483647");
+    EXPECT_EQ(Watch(counters.Find<Label>("CoinCounter/Value"), 2).back(), "2,147,483,647");
 }
 
 TEST_F(LevelBar, NeverOutstaysTheMenu)

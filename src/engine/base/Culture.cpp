@@ -2,9 +2,11 @@
 
 #include <unicode/dtfmtsym.h>
 #include <unicode/locid.h>
+#include <unicode/numberformatter.h>
 #include <unicode/plurrule.h>
 #include <unicode/smpdtfmt.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace Keel {
@@ -14,6 +16,25 @@ std::string ToUtf8(const icu::UnicodeString& text)
 {
     std::string result;
     return text.toUTF8String(result);
+}
+
+struct Digits {
+    int Whole = 0;
+    int Decimals = 0;
+};
+
+// "-0012.50" has 4 and 2; nothing when the text is not such a number.
+std::optional<Digits> DigitsOf(std::string_view plain)
+{
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    plain.remove_prefix(plain.starts_with('-'));
+    const std::size_t point = std::min(plain.find('.'), plain.size());
+    const std::string_view whole = plain.substr(0, point);
+    const std::string_view decimals = plain.substr(std::min(point + 1, plain.size()));
+    if (whole.empty() || (point < plain.size() && decimals.empty()) || !std::ranges::all_of(whole, isDigit)
+        || !std::ranges::all_of(decimals, isDigit))
+        return std::nullopt;
+    return Digits{static_cast<int>(whole.size()), static_cast<int>(decimals.size())};
 }
 
 } // namespace
@@ -61,6 +82,26 @@ std::string Culture::ShortDayName(Weekday day) const
     const icu::UnicodeString* names = symbols.getWeekdays(count, Symbols::STANDALONE, Symbols::ABBREVIATED);
     const int index = UCAL_SUNDAY + static_cast<int>(day);
     return U_SUCCESS(status) && index < count ? ToUtf8(names[index]) : std::string();
+}
+
+std::string Culture::WriteNumber(std::string_view plain) const
+{
+    const std::optional<Digits> digits = DigitsOf(plain);
+    if (m_WritesNumbersPlainly || !digits)
+        return std::string(plain);
+    namespace number = icu::number;
+    UErrorCode status = U_ZERO_ERROR;
+    // The rest of the game, its clocks and its counts on the table, shows the digits 0 to 9 in every language.
+    icu::Locale locale(m_Locale.c_str());
+    locale.setKeywordValue("numbers", "latn", status);
+    const number::LocalizedNumberFormatter format = number::NumberFormatter::withLocale(locale)
+                                                        .grouping(UNUM_GROUPING_MIN2)
+                                                        .integerWidth(number::IntegerWidth::zeroFillTo(digits->Whole))
+                                                        .precision(number::Precision::fixedFraction(digits->Decimals));
+    const number::FormattedNumber written =
+        format.formatDecimal({plain.data(), static_cast<int32_t>(plain.size())}, status);
+    const icu::UnicodeString text = written.toString(status);
+    return U_SUCCESS(status) ? ToUtf8(text) : std::string(plain);
 }
 
 std::string Culture::PluralCategory(std::int64_t count) const

@@ -74,7 +74,7 @@ std::optional<std::string> FormatArg::Render(std::string_view specifier, const C
 {
     if (Contains(specifier, "|")) {
         const std::string count = ToText(*this);
-        return Replace(WordingFor(count, specifier, culture), "#", count);
+        return Replace(WordingFor(count, specifier, culture), "#", culture.WriteNumber(count));
     }
     const auto render = [specifier]<typename T>(const T& value) -> std::optional<std::string> {
         if constexpr (std::same_as<T, std::string>) {
@@ -86,7 +86,8 @@ std::optional<std::string> FormatArg::Render(std::string_view specifier, const C
             return digits ? std::optional(WithDigits(value, *digits)) : std::nullopt;
         }
     };
-    return std::visit(render, m_Value);
+    const std::optional<std::string> text = std::visit(render, m_Value);
+    return text && !std::holds_alternative<std::string>(m_Value) ? culture.WriteNumber(*text) : text;
 }
 
 std::string FormatList(std::string_view pattern, std::span<const FormatArg> arguments, const Culture& culture)

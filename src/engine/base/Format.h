@@ -53,6 +53,7 @@ public:
     // one, a number takes its shortest exact form. A text ignores it. Nothing when it is malformed.
     // With a bar it gives the wording for one and for any other count, "#" being the count: "a game|# games".
     // A language with more forms names its plural categories, all but the last: "one=# ход|few=# хода|# ходов".
+    // A number, and the count in a wording, take the culture's symbols: "{0:0.00}" of 12345.5 is "12.345,50" in German.
     std::optional<std::string> Render(std::string_view specifier, const Culture& culture = {}) const;
 
 private:

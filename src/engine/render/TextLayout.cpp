@@ -102,6 +102,48 @@ void KeepKoreanWordsWhole(std::string_view text, PangoAttrList* attributes)
     }
 }
 
+// Letters that join, one to the next or along a headline, come apart when they are spaced, and so do the vowels and
+// tones stacked on the letters of Thai and its neighbours. Only the other scripts are spaced.
+bool TakesLetterSpacing(GUnicodeScript script)
+{
+    switch (script) {
+    case G_UNICODE_SCRIPT_ARABIC:
+    case G_UNICODE_SCRIPT_SYRIAC:
+    case G_UNICODE_SCRIPT_NKO:
+    case G_UNICODE_SCRIPT_MONGOLIAN:
+    case G_UNICODE_SCRIPT_MANDAIC:
+    case G_UNICODE_SCRIPT_ADLAM:
+    case G_UNICODE_SCRIPT_DEVANAGARI:
+    case G_UNICODE_SCRIPT_BENGALI:
+    case G_UNICODE_SCRIPT_GURMUKHI:
+    case G_UNICODE_SCRIPT_THAI:
+    case G_UNICODE_SCRIPT_LAO:
+    case G_UNICODE_SCRIPT_KHMER:
+    case G_UNICODE_SCRIPT_MYANMAR: return false;
+    default: return true;
+    }
+}
+
+// Spaces the letters of each stretch of the text whose script takes it; digits and punctuation follow their
+// neighbours' script.
+void SpaceLetters(std::string_view text, float spacing, PangoAttrList* attributes)
+{
+    const Owned<PangoScriptIter, pango_script_iter_free> scripts(
+        pango_script_iter_new(text.data(), static_cast<int>(text.size())));
+    do {
+        const char* start = nullptr;
+        const char* end = nullptr;
+        PangoScript script = PANGO_SCRIPT_COMMON;
+        pango_script_iter_get_range(scripts.get(), &start, &end, &script);
+        if (!TakesLetterSpacing(static_cast<GUnicodeScript>(script)))
+            continue;
+        PangoAttribute* spaced = pango_attr_letter_spacing_new(ToPango(spacing));
+        spaced->start_index = static_cast<guint>(start - text.data());
+        spaced->end_index = static_cast<guint>(end - text.data());
+        pango_attr_list_insert(attributes, spaced);
+    } while (pango_script_iter_next(scripts.get()));
+}
+
 class Paragraphs {
 public:
     Paragraphs(const std::string& text, const TextStyle& style)
@@ -226,8 +268,6 @@ private:
     void SetContent(const std::vector<TextSpan>& spans)
     {
         const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
-        if (m_Style.LetterSpacing != 0 && !m_Style.RightToLeft)
-            pango_attr_list_insert(attributes.get(), pango_attr_letter_spacing_new(ToPango(m_Style.LetterSpacing)));
 
         const std::string_view direction = m_Style.RightToLeft ? kRightToLeftOverride : "";
         std::string shown(direction);
@@ -258,6 +298,8 @@ private:
                 add(pango_attr_foreground_new(channel(span.Ink->R), channel(span.Ink->G), channel(span.Ink->B)));
             }
         }
+        if (m_Style.LetterSpacing != 0 && !m_Style.RightToLeft)
+            SpaceLetters(shown, m_Style.LetterSpacing, attributes.get());
         KeepKoreanWordsWhole(shown, attributes.get());
         pango_layout_set_text(Get(), shown.data(), static_cast<int>(shown.size()));
         pango_layout_set_attributes(Get(), attributes.get());

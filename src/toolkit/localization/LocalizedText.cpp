@@ -197,6 +197,11 @@ std::string FormatLocalized(std::string_view pattern, std::span<const FormatArg>
     return FormatList(pattern, arguments, LanguageCulture());
 }
 
+std::string LocalizedNumber(const FormatArg& number)
+{
+    return FormatLocalized("{0}", std::span(&number, 1));
+}
+
 std::string Localized(LocalizationKeyEnum key)
 {
     return LocalizationManager::Instance().GetTextValue(key);

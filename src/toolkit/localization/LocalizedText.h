@@ -56,8 +56,11 @@ void SetLocalizedTextLiteral(Ref<Label> label, std::string_view format, const Fi
     SetLocalizedTextLiteral(label, format, TextOptions{.Args = {FormatArg(first), FormatArg(rest)...}});
 }
 
-// Fills placeholders by the plural rules of the current language.
+// Fills placeholders by the plural rules of the current language, with its own symbols in numbers.
 std::string FormatLocalized(std::string_view pattern, std::span<const FormatArg> arguments);
+// A count or an amount as the current language writes it: 67186 is "67,186" in English and "67.186" in German. The
+// number of a deal is a name, not an amount, and is shown with ToText.
+std::string LocalizedNumber(const FormatArg& number);
 
 // A key's text in the current language, with its placeholders filled when arguments are given.
 std::string Localized(LocalizationKeyEnum key);

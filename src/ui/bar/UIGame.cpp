@@ -183,8 +183,8 @@ void UIGame::PrepareForGame()
 void UIGame::RenderGame()
 {
     const GameState& game = *CurrentGame();
-    m_ScoreTxt->SetText(ToText(game.Scoring().Score()));
-    m_MovesTxt->SetText(ToText(game.Moves()));
+    m_ScoreTxt->SetText(LocalizedNumber(game.Scoring().Score()));
+    m_MovesTxt->SetText(LocalizedNumber(game.Moves()));
     RenderClock();
     RefreshUndo();
     SetBadgeCount(*m_WandCounter, Vurl::MagicWands());

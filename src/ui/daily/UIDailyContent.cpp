@@ -126,8 +126,8 @@ void UIDailyContent::ShowChests() const
         const Chest& chest = chests[index];
         const ChestView& view = m_Chests[index];
         view.Stretch->EditLayout().Width = {Length::Mode::Fill, static_cast<float>(chest.Days - daysBefore)};
-        view.Days.SetText(ToText(chest.Days));
-        view.RewardAmount.SetText(ToText(chest.Coins));
+        view.Days.SetText(LocalizedNumber(chest.Days));
+        view.RewardAmount.SetText(LocalizedNumber(chest.Coins));
         view.Lid->SetBool("Collected", chest.Collected);
         daysBefore = chest.Days;
     }
@@ -140,7 +140,7 @@ void UIDailyContent::UpdateBar() const
     int solved = 0;
     for (int day = 1; day <= length; ++day)
         solved += m_Store->DailyGameManager().IsDaySolved(DayOfMonth(month, day).Ticks());
-    m_TotalDaysCompletedTxt.SetText(ToText(solved));
+    m_TotalDaysCompletedTxt.SetText(LocalizedNumber(solved));
     m_ProgressBar->SetFloat("Progress", static_cast<float>(solved) / static_cast<float>(length));
 }
 

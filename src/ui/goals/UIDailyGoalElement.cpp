@@ -24,7 +24,7 @@ void UIDailyGoalElement::LoadGoal(std::shared_ptr<AGoal> goal, int number, bool 
 void UIDailyGoalElement::Load(bool wonGame)
 {
     m_Bar->SetFloat("Progress", m_Goal->Progress());
-    m_CoinsTxt.SetText(ToText(CoinsFor(*m_Goal)));
+    m_CoinsTxt.SetText(LocalizedNumber(CoinsFor(*m_Goal)));
     m_ProgressionTxt.SetText(Format("{0}/{1}", m_Goal->CurrentCount(), m_Goal->RequiredCount()));
     m_DescTxt.SetText(m_Goal->GetDescriptionText());
     m_NumberTxt.SetText(Format("{0}.", m_Number));

@@ -10,7 +10,8 @@ namespace {
 
 std::string WithShare(int count, size_t total)
 {
-    return Format("{0} ({1:0.00}%)", count, total == 0 ? 0 : 100.0 * count / static_cast<double>(total));
+    const double share = total == 0 ? 0 : 100.0 * count / static_cast<double>(total);
+    return FormatLocalized("{0} ({1:0.00}%)", std::array<FormatArg, 2>{count, share});
 }
 
 } // namespace
@@ -38,17 +39,17 @@ void UIStatisticsContent::ShowStats() const
         {"ShortestTime", MinutesAndSeconds(stats.ShortestWinTime)},
         {"LongestTime", MinutesAndSeconds(stats.LongestWinTime)},
         {"AvgTime", MinutesAndSeconds(stats.AvgWinTime)},
-        {"FewestMoves", ToText(stats.FewestWinMoves)},
-        {"MostMoves", ToText(stats.MostWinMoves)},
-        {"AvgMoves", ToText(stats.AvgWinMoves)},
-        {"WithoutUndo", ToText(stats.WinsWithoutUndo)},
-        {"WithoutHelp", ToText(stats.WinsWithoutHelp)},
-        {"HighestScore", ToText(stats.HighestScore)},
-        {"AvgScore", ToText(stats.AvgWinScore)},
-        {"CurStreak", ToText(stats.CurWinStreak)},
-        {"HighestStreak", ToText(stats.LongestWinStreak)},
-        {"Dailies", ToText(stats.CompletedChallenges)},
-        {"Level", ToText(Vurl::UserXP().Lvl)},
+        {"FewestMoves", LocalizedNumber(stats.FewestWinMoves)},
+        {"MostMoves", LocalizedNumber(stats.MostWinMoves)},
+        {"AvgMoves", LocalizedNumber(stats.AvgWinMoves)},
+        {"WithoutUndo", LocalizedNumber(stats.WinsWithoutUndo)},
+        {"WithoutHelp", LocalizedNumber(stats.WinsWithoutHelp)},
+        {"HighestScore", LocalizedNumber(stats.HighestScore)},
+        {"AvgScore", LocalizedNumber(stats.AvgWinScore)},
+        {"CurStreak", LocalizedNumber(stats.CurWinStreak)},
+        {"HighestStreak", LocalizedNumber(stats.LongestWinStreak)},
+        {"Dailies", LocalizedNumber(stats.CompletedChallenges)},
+        {"Level", LocalizedNumber(Vurl::UserXP().Lvl)},
     };
     for (const auto& [name, value] : rows)
         Find<UIStatisticElement>(name).UpdateStat(value);

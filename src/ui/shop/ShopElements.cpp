@@ -47,7 +47,7 @@ void UIWandPackShopElement::Show()
         m_Wands = product->prize.wands;
         m_CoinCost = std::max(0, product->coin_cost);
         m_ItemTxt.SetText(Format("{0}x", m_Wands));
-        m_PriceTxt.SetText(ToText(m_CoinCost));
+        m_PriceTxt.SetText(LocalizedNumber(m_CoinCost));
     }
     Object().SetActive(m_Wands > 0);
 }

@@ -10,13 +10,13 @@ namespace Zelmorant::Trevanel::UI {
 void UIShopContent::OnPush(const UIScreen::Data&)
 {
     std::ranges::for_each(Object().GetAll<AUIInGameShopElement>(), &AUIInGameShopElement::Show);
-    m_CoinsTxt.SetText(ToText(Vurl::Coins()));
+    m_CoinsTxt.SetText(LocalizedNumber(Vurl::Coins()));
 }
 
 void UIShopContent::OnRefresh()
 {
     std::ranges::for_each(Object().GetAll<AUIInGameShopElement>(), &AUIInGameShopElement::Refresh);
-    m_CoinsTxt.SetText(ToText(Vurl::Coins()));
+    m_CoinsTxt.SetText(LocalizedNumber(Vurl::Coins()));
 }
 
 void UIShopContent::OnWake()

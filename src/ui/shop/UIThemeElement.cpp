@@ -14,7 +14,7 @@ void UIThemeElement::LoadTheme(const std::string& themeID, int cost, EThemeCateg
     m_FromOffer = fromOffer;
     Object().SetName("SelectItem_" + themeID);
     m_Image->SetSprite(ImageProvider::Instance().GetThemeThumbnail(themeID, category));
-    m_CoinsValueTxt.SetText(ToText(cost));
+    m_CoinsValueTxt.SetText(LocalizedNumber(cost));
 }
 
 void UIThemeElement::SetState(bool unlocked, bool selected)

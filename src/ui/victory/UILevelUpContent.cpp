@@ -9,7 +9,7 @@ namespace Zelmorant::Trevanel::UI {
 void UILevelUpContent::OnPush(const UIScreen::Data& data)
 {
     const auto& levelUp = data.Get<LevelUpData>(Constants::LevelUpDataKey);
-    m_LevelTxt.SetText(ToText(levelUp.XP.Lvl));
+    m_LevelTxt.SetText(LocalizedNumber(levelUp.XP.Lvl));
     m_LevelUpMsgTxt.SetText(Localized(LocalizationKeyEnum::LEVEL_UP_MSG, levelUp.XP.Lvl));
     m_RewardAmtTxt.SetText(Format("+{0}", std::int64_t{levelUp.EndCoins} - levelUp.StartCoins));
     StartRoutine(m_CoinsHandle, IfRunning::Abort, CountCoins(levelUp));

@@ -19,7 +19,7 @@ void ShowLine(SceneObject& line, std::string current, std::string best, bool isR
 {
     line.Find<Label>("Current").SetText(std::move(current));
     line.Find<Label>("Best").SetText(std::move(best));
-    line.Find<Label>("Record/Value").SetText(ToText(Vurl::GameSetup().coins_per_record));
+    line.Find<Label>("Record/Value").SetText(LocalizedNumber(Vurl::GameSetup().coins_per_record));
     line.Find("Record").SetActive(isRecord);
     line.SetActive(true);
 }
@@ -97,22 +97,24 @@ void UIVictoryContent::Prepare(int coins)
 
     const RC_GameSetup& setup = Vurl::GameSetup();
     const bool isDaily = m_WonGame.DealType() == DealType::Daily;
-    m_CoinsPerGameTxt->SetText(ToText(std::int64_t{setup.coins_per_win} + m_WonGame.RewardCoins()));
+    m_CoinsPerGameTxt->SetText(LocalizedNumber(std::int64_t{setup.coins_per_win} + m_WonGame.RewardCoins()));
     m_WatchAdReward.SetText(Localized(LocalizationKeyEnum::GET_COINS, setup.coins_per_ad));
     m_NewGameTxt.SetText(Localized(isDaily ? LocalizationKeyEnum::BT_CONTINUE : LocalizationKeyEnum::BT_NEWGAME));
-    m_TotalRewardTxt.SetText(ToText(coins));
+    m_TotalRewardTxt.SetText(LocalizedNumber(coins));
 }
 
 Routine UIVictoryContent::Reveal(VictoryData records, int coins)
 {
     const StatisticsData& best = m_Store->StatsData();
     co_await Seconds(kLineInterval);
-    ShowLine(*m_LineMoves, ToText(m_WonGame.Moves()), ToText(best.FewestWinMoves), records.MovesRecord > 0);
+    ShowLine(*m_LineMoves, LocalizedNumber(m_WonGame.Moves()), LocalizedNumber(best.FewestWinMoves),
+             records.MovesRecord > 0);
     co_await Seconds(kLineInterval);
     ShowLine(*m_LineTime, MinutesAndSeconds(m_WonGame.GameTime()), MinutesAndSeconds(best.ShortestWinTime),
              records.TimeRecord > 0);
     co_await Seconds(kLineInterval);
-    ShowLine(*m_LineScore, ToText(m_WonGame.Scoring().Score()), ToText(best.HighestScore), records.ScoreRecord > 0);
+    ShowLine(*m_LineScore, LocalizedNumber(m_WonGame.Scoring().Score()), LocalizedNumber(best.HighestScore),
+             records.ScoreRecord > 0);
     co_await Seconds(kTotalInterval);
     m_LineTotal->SetActive(true);
     co_await Seconds(kTotalInterval);

@@ -1,6 +1,7 @@
 #include "ui/wheel/UISpinnerQuadrant.h"
 
 #include "device/Extensions.h"
+#include "toolkit/localization/LocalizedText.h"
 
 #include <string>
 
@@ -22,7 +23,7 @@ void UISpinnerQuadrant::SetReward(RC_SpinnerReward reward, bool animate)
         m_Counting = Extensions::AnimateIntText(*m_PrizeLabel, m_CurReward, value, "", "", kGrowTime);
         m_Animator->SetTrigger("OnSpin");
     } else {
-        m_PrizeLabel->SetText(std::to_string(value));
+        m_PrizeLabel->SetText(LocalizedNumber(value));
     }
     m_CurReward = value;
 }

@@ -102,7 +102,7 @@ Routine UIResourceRenderer::Animate(ResourceAnimArgs args)
     m_IsAnimating = true;
     m_Root->SetActive(true);
     counter.Root->SetActive(true);
-    counter.Number.SetText(ToText(args.StartValue));
+    counter.Number.SetText(LocalizedNumber(args.StartValue));
     m_Animator->SetBool("Hidden", false);
     co_await Seconds(kSlideInTime);
 
@@ -113,7 +113,7 @@ Routine UIResourceRenderer::Animate(ResourceAnimArgs args)
 
     AudioManager::Instance().PlayAudioClip(AudioConstants::Coins);
     const std::function<void(float)> showShare = [&counter, &args](float share) {
-        counter.Number.SetText(ToText(std::llround(std::lerp(args.StartValue, args.EndValue, share))));
+        counter.Number.SetText(LocalizedNumber(std::llround(std::lerp(args.StartValue, args.EndValue, share))));
     };
     co_await Tween::Value(0, 1, args.AnimDuration, showShare);
 

@@ -64,6 +64,35 @@ TEST(Format, ChoosesAmongTheNamedPluralFormsOfTheCulture)
                   expected);
 }
 
+// The statistics' share and the numbered deal's range, as players of each language write them. A number of four
+// digits is not grouped, nor is a number outside a language's texts.
+TEST(Format, WritesNumbersWithTheSymbolsOfTheCulture)
+{
+    struct Case {
+        const char* Language;
+        const char* Share;
+        const char* Range;
+    };
+    for (const auto& [language, share, range] : {
+             Case{"en", "2 (66.67%)", "1, 1000, 12,345 or 1,000,000"},
+             Case{"de", "2 (66,67%)", "1, 1000, 12.345 or 1.000.000"},
+             Case{"fr", "2 (66,67%)", "1, 1000, 12\u202F345 or 1\u202F000\u202F000"},
+             Case{"ar", "2 (66.67%)", "1, 1000, 12,345 or 1,000,000"},
+             Case{"hi", "2 (66.67%)", "1, 1000, 12,345 or 10,00,000"},
+         }) {
+        const Culture culture = *Culture::Find(language);
+        EXPECT_EQ(FormatList("{0} ({1:0.00}%)", std::array<FormatArg, 2>{2, 200 / 3.0}, culture), share) << language;
+        EXPECT_EQ(FormatList("{0}, {1}, {2} or {3}", std::array<FormatArg, 4>{1, 1000, 12345u, 1000000}, culture),
+                  range)
+            << language;
+    }
+    const Culture german = *Culture::Find("de");
+    EXPECT_EQ(FormatList("{0:00}:{1:00} {2} {3:0.0} {4:# Spiel|# Spiele}",
+                         std::array<FormatArg, 5>{7, 5, -12345, 0.25f, 20000}, german),
+              "07:05 -12.345 0,3 20.000 Spiele");
+    EXPECT_EQ(Format("{0} {1:0.00}", 1000000, 12345.5), "1000000 12345.50");
+}
+
 TEST(Format, ShowsAndLogsABadPlaceholder)
 {
     for (const std::string bad : {"{1}", "{x}", "{}", "{-1}", "{0:q}", "{", "}"}) {

@@ -179,7 +179,8 @@ TEST_F(PackedTextsTest, EveryLanguageHasEveryKeyWithTheArgumentsOfTheEnglish)
 }
 
 // Korean's heavy styles take the heaviest face of its rounded family, and so do the Latin letters and digits among its
-// words, which would stand out in Lato beside it. The other languages keep Lato.
+// words, which would stand out in Lato beside it. Japanese is drawn in a Japanese face, whose kanji take their Japanese
+// shapes, and Chinese in a Chinese one. The other languages keep Lato.
 TEST_F(PackedTextsTest, EachLanguageDrawsAWholeTextInOneFaceOfItsStyle)
 {
     struct Case {
@@ -192,12 +193,26 @@ TEST_F(PackedTextsTest, EachLanguageDrawsAWholeTextInOneFaceOfItsStyle)
              Case{"ko", 900, "Trevanel이 재미있나요?", "NanumSquareRound Ultra-Bold"},
              Case{"ko", 900, "코인 100개 받기 1 / 4", "NanumSquareRound Ultra-Bold"},
              Case{"ko", 700, "코인 100개 받기", "NanumSquareRound Bold"},
+             Case{"ja", 900, "今日のミッション", "M PLUS 1 Heavy"},
+             Case{"ja", 700, "今回", "M PLUS 1 Bold"},
+             Case{"zh-hans", 900, "今日任务", "WenQuanYi Micro Hei Bold"},
              Case{"en", 900, "Get 100 coins 1 / 4", "Lato Heavy"},
              Case{"en", 700, "Get 100 coins", "Lato Bold"},
          }) {
         const std::optional<std::string> family = LocalizationManager::Instance().GetLanguageFont(language);
         ASSERT_TRUE(family) << language;
         EXPECT_THAT(FacesOf(text, {.Family = *family, .Weight = weight}), ElementsAre(face)) << text;
+    }
+}
+
+// A kanji that the Japanese face lacks would be drawn in its Chinese shape by the next family that has it.
+TEST_F(PackedTextsTest, EveryJapaneseTextIsDrawnInTheJapaneseFace)
+{
+    const LocalizationDatabase database = LocalizationDatabase::LoadPacked();
+    const std::string family = *LocalizationManager::Instance().GetLanguageFont("ja");
+    for (const auto& [key, text] : database.GetLocalization("ja").Data) {
+        for (const std::string& face : FacesOf(text, {.Family = family, .Weight = 900}))
+            EXPECT_TRUE(face.starts_with("M PLUS 1") || face.starts_with("Lato")) << face << " draws " << text;
     }
 }
 

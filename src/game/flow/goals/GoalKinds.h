@@ -74,7 +74,8 @@ class GoalWinDifficultyGames final
 class SpecificGameGoal : public WinsGoal {
 public:
     int DealId() const { return m_Data.DealID; }
-    std::string GetDescriptionText() const override { return Describe({DealId()}); }
+    // A deal's number names it, and is written as the keypad takes it in, without grouping.
+    std::string GetDescriptionText() const override { return Describe({ToText(DealId())}); }
 
 protected:
     bool Qualifies(const GameState& game) const override { return game.DealID() == DealId(); }
