@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,9 +27,10 @@ protected:
 
     // Everything but the size that decides what the picture looks like. Empty when there is nothing to show.
     virtual std::string PictureKey() const = 0;
-    // The picture for a box of that many pixels. It may be made on another thread, while the scene stands still, so
-    // it only reads.
-    virtual Bitmap Rasterise(Vec2 pixels, float pixelsPerUnit) const = 0;
+    // The job that makes the picture for a box of `size` units and `pixels` pixels. It is asked for on the main thread
+    // and runs on another, so it carries copies of all it reads: it reaches neither the graphic nor anything else that
+    // the engine owns, whose layouts and caches change as they are read.
+    virtual std::function<Bitmap()> Rasteriser(Vec2 size, Vec2 pixels, float pixelsPerUnit) const = 0;
 
     // Where the picture may be rasterised. Anywhere, alone, unless the graphic says otherwise.
     virtual RasterLane LaneOfPicture() const { return {}; }
