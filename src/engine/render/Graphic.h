@@ -1,5 +1,6 @@
-// Base of the components that show something. A graphic describes its picture by a key and can rasterise it; the
-// renderer does that once, at the size shown, and shares the result among all graphics with the same key.
+// Base of the components that show something. A graphic describes its picture by a key and hands out a job that
+// rasterises it; the renderer runs that once, at the size shown, and shares the result among all graphics with the
+// same key.
 #pragma once
 
 #include "engine/render/Bitmap.h"
