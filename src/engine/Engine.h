@@ -61,7 +61,8 @@ public:
     Random& GetRandom() { return m_Random; }
 
     // Class-wide state: the engine's one T, made on first use. Slots die after the scenes, the youngest first.
-    // Rasterisers on worker threads reach theirs here too, so finding and making one takes a lock.
+    // Finding and making one takes a lock, so any thread may ask; but a job on a worker asks for none, and is handed by
+    // the main thread what it needs of one.
     template <class T>
     T& Slot()
     {

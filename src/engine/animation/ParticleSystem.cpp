@@ -125,9 +125,9 @@ RasterLane ParticleSystem::LaneOfPicture() const
     return {.Group = SpriteFile(m_Sprite)};
 }
 
-Bitmap ParticleSystem::Rasterise(Vec2 pixels, float) const
+std::function<Bitmap()> ParticleSystem::Rasteriser(Vec2, Vec2 pixels, float) const
 {
-    return RasteriseSprite(m_Sprite, pixels);
+    return SpriteRasteriser(m_Sprite, pixels);
 }
 
 void ParticleSystem::Begin()

@@ -43,7 +43,7 @@ private:
     void OnDisable() override;
     void OnUpdate() override;
     std::string PictureKey() const override;
-    Bitmap Rasterise(Vec2 pixels, float pixelsPerUnit) const override;
+    std::function<Bitmap()> Rasteriser(Vec2 size, Vec2 pixels, float pixelsPerUnit) const override;
     RasterLane LaneOfPicture() const override;
 
     void Begin();

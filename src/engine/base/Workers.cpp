@@ -1,6 +1,7 @@
 #include "engine/base/Workers.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Keel {
 namespace {
@@ -52,15 +53,24 @@ void Workers::RunAll(const std::vector<Lane>& lanes, const std::function<void(si
     ++m_Batch;
     m_Wake.notify_all();
     Work(lock);
+    // The other threads may still be using the job and the lanes, so whatever fails, the caller waits for them.
     while (m_Running > 0) {
         const size_t finished = m_Finished;
-        lock.unlock();
-        meanwhile();
-        lock.lock();
+        if (!m_Failure) {
+            lock.unlock();
+            try {
+                meanwhile();
+            } catch (...) {
+                Fail(std::current_exception());
+            }
+            lock.lock();
+        }
         m_Done.wait(lock, [&] { return m_Running == 0 || m_Finished != finished; });
     }
     m_Job = nullptr;
     m_Lanes = nullptr;
+    if (std::exception_ptr failure = std::exchange(m_Failure, nullptr))
+        std::rethrow_exception(failure);
 }
 
 void Workers::Serve()
@@ -79,19 +89,33 @@ void Workers::Serve()
 void Workers::Work(std::unique_lock<std::mutex>& lock)
 {
     ++m_Running;
-    while (m_Next < m_Lanes->size()) {
+    while (!m_Failure && m_Next < m_Lanes->size()) {
         const Lane& lane = (*m_Lanes)[m_Next++];
         lock.unlock();
         for (const size_t index : lane) {
-            (*m_Job)(index);
+            try {
+                (*m_Job)(index);
+            } catch (...) {
+                Fail(std::current_exception());
+            }
             const std::lock_guard finished(m_Lock);
             ++m_Finished;
             m_Done.notify_all();
+            if (m_Failure)
+                break;
         }
         lock.lock();
     }
     if (--m_Running == 0)
         m_Done.notify_all();
+}
+
+// Called without the lock.
+void Workers::Fail(std::exception_ptr failure)
+{
+    const std::lock_guard lock(m_Lock);
+    if (!m_Failure)
+        m_Failure = std::move(failure);
 }
 
 } // namespace Keel

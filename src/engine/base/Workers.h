@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -25,16 +26,18 @@ public:
     Workers& operator=(const Workers&) = delete;
 
     // Runs the lanes side by side, each on whichever thread is free, the caller's among them, and returns when every
-    // job has returned. A job must not throw. While the caller waits for the others, it calls `meanwhile` each time
-    // a job is done, so that it can take up what is ready.
+    // job has returned. While the caller waits for the others, it calls `meanwhile` each time a job is done, so that
+    // it can take up what is ready. What a job or `meanwhile` throws ends the batch: no job starts after it, and once
+    // those under way have returned, RunAll throws the first of it.
     void RunAll(
         const std::vector<Lane>& lanes, const std::function<void(size_t)>& job,
         const std::function<void()>& meanwhile = [] {});
 
 private:
     void Serve();
-    // Takes lanes of the current batch until none is left.
+    // Takes lanes of the current batch until none is left, or one has failed.
     void Work(std::unique_lock<std::mutex>& lock);
+    void Fail(std::exception_ptr failure);
 
     std::vector<std::thread> m_Threads;
     std::mutex m_Batches;
@@ -46,6 +49,7 @@ private:
     size_t m_Next = 0;
     size_t m_Running = 0;
     size_t m_Finished = 0;
+    std::exception_ptr m_Failure;
     uint64_t m_Batch = 0;
     bool m_Stopping = false;
 };

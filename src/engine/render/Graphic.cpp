@@ -59,9 +59,8 @@ Texture* Graphic::PictureFor(Painter& painter, Vec2 size)
     if (key.empty() || pixels.X < 1 || pixels.Y < 1)
         return nullptr;
     m_TexturePixels = pixels;
-    m_Texture = painter.Textures().Get(
-        fmt::format("{} {} {} {}", pixels.X, pixels.Y, unit, key),
-        [this, pixels, unit] { return Rasterise(pixels, unit); }, LaneOfPicture());
+    m_Texture = painter.Textures().Get(fmt::format("{} {} {} {}", pixels.X, pixels.Y, unit, key),
+                                       Rasteriser(size, pixels, unit), LaneOfPicture());
     return m_Texture.Get();
 }
 

@@ -1,11 +1,13 @@
-// Base of the components that show something. A graphic describes its picture by a key and can rasterise it; the
-// renderer does that once, at the size shown, and shares the result among all graphics with the same key.
+// Base of the components that show something. A graphic describes its picture by a key and hands out a job that
+// rasterises it; the renderer runs that once, at the size shown, and shares the result among all graphics with the
+// same key.
 #pragma once
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,9 +28,10 @@ protected:
 
     // Everything but the size that decides what the picture looks like. Empty when there is nothing to show.
     virtual std::string PictureKey() const = 0;
-    // The picture for a box of that many pixels. It may be made on another thread, while the scene stands still, so
-    // it only reads.
-    virtual Bitmap Rasterise(Vec2 pixels, float pixelsPerUnit) const = 0;
+    // The job that makes the picture for a box of `size` units and `pixels` pixels. It is asked for on the main thread
+    // and runs on another, so it carries copies of all it reads: it reaches neither the graphic nor anything else that
+    // the engine owns, whose layouts and caches change as they are read.
+    virtual std::function<Bitmap()> Rasteriser(Vec2 size, Vec2 pixels, float pixelsPerUnit) const = 0;
 
     // Whether the picture is drawn as its mirror image: in a mirrored layout, art that points a way.
     virtual bool TurnsRound() const;

@@ -32,9 +32,9 @@ struct Documents {
 // A parsed file for this thread alone, until it is given back.
 class Document {
 public:
-    explicit Document(const std::string& file)
+    Document(Documents& documents, const std::string& file, const std::filesystem::path& located)
         : m_File(file)
-        , m_Documents(Engine::Current().Slot<Documents>())
+        , m_Documents(documents)
     {
         {
             const std::lock_guard lock(m_Documents.Lock);
@@ -44,7 +44,7 @@ public:
                 return;
             }
         }
-        const std::string text = Engine::Current().GetAssets().ReadText(file);
+        const std::string text = ReadAssetFile(located);
         GError* error = nullptr;
         m_Handle.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
         if (!m_Handle)
@@ -85,19 +85,10 @@ Vec2 ScaleFor(SpriteFit fit, Vec2 art, Vec2 box)
     return fit == SpriteFit::Stretch ? stretch : Vec2{even, even};
 }
 
-} // namespace
-
-std::string SpriteFile(const std::string& sprite)
-{
-    return sprite.substr(0, sprite.find('#')) + ".svg";
-}
-
-Bitmap RasteriseSprite(const std::string& sprite, Vec2 pixels, SpriteFit fit, float cornerRadius)
+Bitmap Rasterise(RsvgHandle* document, const std::string& file, const std::string& sprite, Vec2 pixels, SpriteFit fit,
+                 float cornerRadius)
 {
     const size_t hash = sprite.find('#');
-    const std::string file = SpriteFile(sprite);
-    const Document parsed(file);
-    RsvgHandle* document = parsed.Get();
     const Vec2 art = ViewBoxSize(document, file);
     const Vec2 scale = ScaleFor(fit, art, pixels);
     const Rect drawn = Rect::Around(pixels / 2, art * scale);
@@ -130,6 +121,30 @@ Bitmap RasteriseSprite(const std::string& sprite, Vec2 pixels, SpriteFit fit, fl
         cairo_fill(context);
     }
     return sketch.Finish();
+}
+
+} // namespace
+
+std::string SpriteFile(const std::string& sprite)
+{
+    return sprite.substr(0, sprite.find('#')) + ".svg";
+}
+
+std::function<Bitmap()> SpriteRasteriser(std::string sprite, Vec2 pixels, SpriteFit fit, float cornerRadius)
+{
+    Engine& engine = Engine::Current();
+    std::string file = SpriteFile(sprite);
+    std::filesystem::path located = engine.GetAssets().Locate(file);
+    return [&documents = engine.Slot<Documents>(), file = std::move(file), located = std::move(located),
+            sprite = std::move(sprite), pixels, fit, cornerRadius] {
+        const Document parsed(documents, file, located);
+        return Rasterise(parsed.Get(), file, sprite, pixels, fit, cornerRadius);
+    };
+}
+
+Bitmap RasteriseSprite(const std::string& sprite, Vec2 pixels, SpriteFit fit, float cornerRadius)
+{
+    return SpriteRasteriser(sprite, pixels, fit, cornerRadius)();
 }
 
 } // namespace Keel

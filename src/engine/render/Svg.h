@@ -4,6 +4,7 @@
 
 #include "engine/render/Bitmap.h"
 
+#include <functional>
 #include <string>
 
 namespace Keel {
@@ -13,7 +14,11 @@ enum class SpriteFit { Contain, Cover, Stretch };
 // The file that holds the sprite.
 std::string SpriteFile(const std::string& sprite);
 
-// A missing or malformed sprite is an AssetError.
+// The job that rasterises a sprite: made on the main thread, with all it needs, and run on any. A missing or
+// malformed sprite is an AssetError, which the job throws.
+std::function<Bitmap()> SpriteRasteriser(std::string sprite, Vec2 pixels, SpriteFit fit = SpriteFit::Contain,
+                                         float cornerRadius = 0);
+// The same at once.
 Bitmap RasteriseSprite(const std::string& sprite, Vec2 pixels, SpriteFit fit = SpriteFit::Contain,
                        float cornerRadius = 0);
 

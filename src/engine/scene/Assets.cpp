@@ -33,15 +33,15 @@ Element ParseXml(std::string_view xml, const std::string& file)
     return ToElement(document.document_element(), file);
 }
 
-std::string ReadAssetFile(const std::filesystem::path& path)
+} // namespace
+
+std::string ReadAssetFile(const std::filesystem::path& located)
 {
-    std::optional<std::string> text = ReadFile(path);
+    std::optional<std::string> text = ReadFile(located);
     if (!text)
-        throw AssetError("Cannot read the asset " + path.string());
+        throw AssetError("Cannot read the asset " + located.string());
     return std::move(*text);
 }
-
-} // namespace
 
 Assets::Assets(std::filesystem::path folder)
     : m_Folder(std::move(folder))

@@ -12,6 +12,9 @@
 
 namespace Keel {
 
+// The text of an asset where Locate found it. Being a plain function of the path, it may be read on any thread.
+std::string ReadAssetFile(const std::filesystem::path& located);
+
 class Assets {
 public:
     explicit Assets(std::filesystem::path folder);

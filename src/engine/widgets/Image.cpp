@@ -30,9 +30,9 @@ RasterLane Image::LaneOfPicture() const
     return {.Group = SpriteFile(m_Sprite)};
 }
 
-Bitmap Image::Rasterise(Vec2 pixels, float pixelsPerUnit) const
+std::function<Bitmap()> Image::Rasteriser(Vec2, Vec2 pixels, float pixelsPerUnit) const
 {
-    return RasteriseSprite(m_Sprite, pixels, m_Fit, m_Radius * pixelsPerUnit);
+    return SpriteRasteriser(m_Sprite, pixels, m_Fit, m_Radius * pixelsPerUnit);
 }
 
 } // namespace Keel

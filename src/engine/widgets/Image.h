@@ -18,7 +18,7 @@ public:
 private:
     void Configure(const Element& element) override;
     std::string PictureKey() const override;
-    Bitmap Rasterise(Vec2 pixels, float pixelsPerUnit) const override;
+    std::function<Bitmap()> Rasteriser(Vec2 size, Vec2 pixels, float pixelsPerUnit) const override;
     RasterLane LaneOfPicture() const override;
 
     std::string m_Sprite;

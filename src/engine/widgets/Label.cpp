@@ -119,10 +119,12 @@ std::string Label::PictureKey() const
            + s.Family + '\n' + m_Text;
 }
 
-Bitmap Label::Rasterise(Vec2, float pixelsPerUnit) const
+std::function<Bitmap()> Label::Rasteriser(Vec2 size, Vec2, float pixelsPerUnit) const
 {
     // The exact box, since a text measured to fit it might not fit one rounded to pixels.
-    return RasteriseText(m_Text, DrawnStyle(), Object().Size(), pixelsPerUnit);
+    return [text = m_Text, style = DrawnStyle(), size, pixelsPerUnit] {
+        return RasteriseText(text, style, size, pixelsPerUnit);
+    };
 }
 
 } // namespace Keel

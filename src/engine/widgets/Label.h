@@ -39,7 +39,7 @@ public:
 private:
     void Configure(const Element& element) override;
     std::string PictureKey() const override;
-    Bitmap Rasterise(Vec2 pixels, float pixelsPerUnit) const override;
+    std::function<Bitmap()> Rasteriser(Vec2 size, Vec2 pixels, float pixelsPerUnit) const override;
 
     template <class T>
     void Change(T& field, T value);

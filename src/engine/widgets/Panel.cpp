@@ -60,25 +60,27 @@ void DrawShadow(Sketch& sketch, const Rect& box, float radius, float width, Colo
 
 void Panel::SetFill(std::vector<Color> colors)
 {
-    if (colors == m_Fill || colors.empty())
+    if (colors == m_Look.Fill || colors.empty())
         return;
-    m_Fill = std::move(colors);
+    m_Look.Fill = std::move(colors);
     InvalidatePicture();
 }
 
 void Panel::SetAmount(float amount)
 {
     amount = amount > 0 ? std::round(std::min(amount, 1.f) * kAmountSteps) / kAmountSteps : 0;
-    if (std::exchange(m_Amount, amount) != amount)
+    if (std::exchange(m_Look.Amount, amount) != amount)
         InvalidatePicture();
 }
 
 void Panel::Draw(Painter& painter)
 {
-    const bool plain = m_Fill.size() == 1 && m_Radius == 0 && m_Sheen == 0 && m_Amount == 1 && m_Border.Width == 0
-                       && m_Lip.Width == 0 && m_Shadow.Width == 0 && painter.Current().ToScreen.AxisX.Y == 0;
+    const Look& look = m_Look;
+    const bool plain = look.Fill.size() == 1 && look.Radius == 0 && look.Sheen == 0 && look.Amount == 1
+                       && look.Border.Width == 0 && look.Lip.Width == 0 && look.Shadow.Width == 0
+                       && painter.Current().ToScreen.AxisX.Y == 0;
     if (plain)
-        painter.Fill(m_Fill.front() * GetColor());
+        painter.Fill(look.Fill.front() * GetColor());
     else
         Graphic::Draw(painter);
 }
@@ -86,55 +88,61 @@ void Panel::Draw(Painter& painter)
 // The box is the same either way round but for the part that is left out.
 bool Panel::TurnsRound() const
 {
-    return Graphic::TurnsRound() || (m_Amount < 1 && Object().IsMirrored());
+    return Graphic::TurnsRound() || (m_Look.Amount < 1 && Object().IsMirrored());
 }
 
 void Panel::Configure(const Element& element)
 {
     Graphic::Configure(element);
-    element.Read("fill", m_Fill);
-    element.Read("radius", m_Radius);
-    element.Read("border", m_Border);
-    element.Read("lip", m_Lip);
-    element.Read("shadow", m_Shadow);
-    element.Read("sheen", m_Sheen);
-    element.Read("amount", m_Amount);
+    element.Read("fill", m_Look.Fill);
+    element.Read("radius", m_Look.Radius);
+    element.Read("border", m_Look.Border);
+    element.Read("lip", m_Look.Lip);
+    element.Read("shadow", m_Look.Shadow);
+    element.Read("sheen", m_Look.Sheen);
+    element.Read("amount", m_Look.Amount);
 }
 
 std::string Panel::PictureKey() const
 {
-    if (m_Amount <= 0)
+    const Look& look = m_Look;
+    if (look.Amount <= 0)
         return "";
-    std::string key = KeyOf("panel", m_Border, m_Lip, m_Shadow, m_Radius, m_Sheen, m_Amount);
-    for (const Color& color : m_Fill)
+    std::string key = KeyOf("panel", look.Border, look.Lip, look.Shadow, look.Radius, look.Sheen, look.Amount);
+    for (const Color& color : look.Fill)
         key += KeyOf("", color);
     return key;
 }
 
-Bitmap Panel::Rasterise(Vec2 pixels, float pixelsPerUnit) const
+std::function<Bitmap()> Panel::Rasteriser(Vec2, Vec2 pixels, float pixelsPerUnit) const
 {
-    const float radius = std::min({m_Radius * pixelsPerUnit, pixels.X / 2, pixels.Y / 2});
-    const float shadow = m_Shadow.Width * pixelsPerUnit;
-    const float border = m_Border.Width * pixelsPerUnit;
+    return [look = m_Look, pixels, pixelsPerUnit] { return Rasterise(look, pixels, pixelsPerUnit); };
+}
+
+Bitmap Panel::Rasterise(const Look& look, Vec2 pixels, float pixelsPerUnit)
+{
+    const float radius = std::min({look.Radius * pixelsPerUnit, pixels.X / 2, pixels.Y / 2});
+    const float shadow = look.Shadow.Width * pixelsPerUnit;
+    const float border = look.Border.Width * pixelsPerUnit;
     // A bar that has just begun is still as wide as its round ends.
-    const Rect box{0, 0, std::max(pixels.X * m_Amount, 2 * radius), pixels.Y};
-    const Rect face = box.Inset({.Bottom = std::round(m_Lip.Width * pixelsPerUnit)});
+    const Rect box{0, 0, std::max(pixels.X * look.Amount, 2 * radius), pixels.Y};
+    const Rect face = box.Inset({.Bottom = std::round(look.Lip.Width * pixelsPerUnit)});
 
     Sketch sketch(pixels, box.Inset({-shadow - 1, -shadow - 1, -shadow - 1, -1.5f * shadow - 1}));
     if (shadow > 0)
-        DrawShadow(sketch, box, radius, shadow, m_Shadow.Tint);
-    if (m_Lip.Width > 0)
-        FillBox(sketch, {&m_Lip.Tint, 1}, box.Inset({.Top = box.Height - face.Height}), radius);
-    FillBox(sketch, m_Fill, face, radius);
+        DrawShadow(sketch, box, radius, shadow, look.Shadow.Tint);
+    if (look.Lip.Width > 0)
+        FillBox(sketch, {&look.Lip.Tint, 1}, box.Inset({.Top = box.Height - face.Height}), radius);
+    FillBox(sketch, look.Fill, face, radius);
 
-    if (m_Sheen > 0) {
+    if (look.Sheen > 0) {
         const float rim = border + face.Height * 0.06f;
-        const Color gloss[] = {kWhite.WithAlpha(m_Sheen), kWhite.WithAlpha(0), kWhite.WithAlpha(0)};
+        const Color gloss[] = {kWhite.WithAlpha(look.Sheen), kWhite.WithAlpha(0), kWhite.WithAlpha(0)};
         FillBox(sketch, gloss, face.Inset(Evenly(rim)), radius - rim);
     }
     if (border > 0) {
         sketch.AddRoundedBox(face.Inset(Evenly(border / 2)), radius - border / 2);
-        sketch.SetColor(m_Border.Tint);
+        sketch.SetColor(look.Border.Tint);
         cairo_set_line_width(sketch.Context(), border);
         cairo_stroke(sketch.Context());
     }

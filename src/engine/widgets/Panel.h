@@ -14,7 +14,7 @@ public:
     void SetFill(std::vector<Color> colors);
 
     // The part of the box that is drawn, from the left, or from the right in a mirrored layout: a progress bar.
-    float Amount() const { return m_Amount; }
+    float Amount() const { return m_Look.Amount; }
     void SetAmount(float amount);
 
     void Draw(Painter& painter) override;
@@ -23,15 +23,21 @@ private:
     void Configure(const Element& element) override;
     bool TurnsRound() const override;
     std::string PictureKey() const override;
-    Bitmap Rasterise(Vec2 pixels, float pixelsPerUnit) const override;
+    std::function<Bitmap()> Rasteriser(Vec2 size, Vec2 pixels, float pixelsPerUnit) const override;
 
-    std::vector<Color> m_Fill{kWhite};
-    Band m_Border;
-    Band m_Lip;
-    Band m_Shadow;
-    float m_Radius = 0;
-    float m_Sheen = 0;
-    float m_Amount = 1;
+    // All that the picture shows.
+    struct Look {
+        std::vector<Color> Fill{kWhite};
+        Band Border;
+        Band Lip;
+        Band Shadow;
+        float Radius = 0;
+        float Sheen = 0;
+        float Amount = 1;
+    };
+    static Bitmap Rasterise(const Look& look, Vec2 pixels, float pixelsPerUnit);
+
+    Look m_Look;
 };
 
 } // namespace Keel
