@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 struct SDL_Rect;
@@ -70,6 +71,9 @@ public:
 
     bool Draw() { return m_Renderer.Draw(); }
     Color PixelAt(Vec2 position) const;
+    // Row by row, as 0xXXRRGGBB.
+    std::span<const uint32_t> Pixels() const;
+    Vec2 Size() const;
     // Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 
