@@ -110,7 +110,7 @@ public:
 private:
     SoftwarePainter::Target Canvas() const
     {
-        SDL_Surface* pixels = m_Screen.Pixels();
+        SDL_Surface* pixels = m_Screen.Surface();
         return {static_cast<uint32_t*>(pixels->pixels), pixels->w, pixels->h, pixels->pitch / 4};
     }
 

@@ -92,6 +92,7 @@ void Engine::Tick(double seconds)
     m_DeltaTime = static_cast<float>(seconds);
     m_Time += seconds;
     ++m_FrameCount;
+    m_FrameAsked = false;
 
     if (HasPosted() || m_Scenes->HasUpdates())
         NoteActivity();
@@ -104,7 +105,7 @@ void Engine::Tick(double seconds)
 
 double Engine::SecondsToNextFrame() const
 {
-    if (HasPosted() || m_Scenes->HasUpdates())
+    if (m_FrameAsked || HasPosted() || m_Scenes->HasUpdates())
         return 0;
     return std::max(0.0, m_Scheduler->NextDueTime() - m_Time);
 }

@@ -98,6 +98,8 @@ public:
     // How long the engine can go without a frame: zero while anything moves or waits on a condition, the time to the
     // earliest timed wait otherwise, and infinity when only input or posted work would give a frame anything to do.
     double SecondsToNextFrame() const;
+    // A frame at once, for what needs one beyond those that its routines ask for.
+    void AskForFrame() { m_FrameAsked = true; }
 
     float DeltaTime() const { return m_DeltaTime; }
     double Time() const { return m_Time; }
@@ -213,6 +215,7 @@ private:
     std::optional<Rect> m_SafeArea;
     std::optional<std::string> m_Failure;
     bool m_KeepsScreenAwake = false;
+    bool m_FrameAsked = false;
     bool m_Paused = false;
     bool m_Focused = true;
     bool m_Quitting = false;

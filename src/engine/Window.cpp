@@ -24,10 +24,6 @@ constexpr float kDefaultHeight = 960;
 constexpr float kShareOfDisplay = 0.9f;
 constexpr int kSmallestHeight = 320;
 constexpr float kIconSide = 128;
-// After a stall the game goes on from where it was, without a jump.
-constexpr double kLongestFrame = 0.25;
-// Longer than this, a wait is one for the device: SDL counts its time-outs in milliseconds in an int.
-constexpr double kLongestWait = 24 * 60 * 60;
 // How soon a quit reaches a loop that waits without a display.
 constexpr std::chrono::milliseconds kQuitPoll{100};
 constexpr std::chrono::seconds kBatteryPollInterval{10};
@@ -208,53 +204,44 @@ void Window::Run(Engine& engine)
         wake.type = SDL_USEREVENT;
         SDL_PushEvent(&wake);
     });
-    Steady::time_point lastFrame = Steady::now();
-    while (!engine.IsQuitting()) {
-        if (engine.IsPaused()) {
-            SDL_WaitEvent(nullptr);
-            engine.Tick(Duration(Steady::now() - lastFrame).count());
-            lastFrame = Steady::now();
-        }
-        bool heard = false;
-        for (SDL_Event event; SDL_PollEvent(&event); heard = true)
-            Handle(event, engine);
-        if (heard)
-            engine.NoteActivity();
-
-        // At rest nothing runs: the loop sleeps until something is due or the device has something to say. Then a frame
-        // brings the game up to that moment, before it hears of anything that happened meanwhile.
-        const double due = engine.SecondsToNextFrame();
-        const bool rests = !heard && Steady::now() < lastFrame + Duration(std::min(due, kLongestWait));
-        if (rests)
-            Await(due < kLongestWait ? std::optional(lastFrame + std::chrono::ceil<Steady::duration>(Duration(due)))
-                                     : std::nullopt);
-
-        const Steady::time_point frameStart = Steady::now();
-        const Rect viewport = Viewport();
-        engine.SetScreenSize(viewport.Size());
-        // A wait that was meant is no stall.
-        engine.Tick(std::min(Duration(frameStart - lastFrame).count(), std::max(kLongestFrame, due)));
-        lastFrame = frameStart;
-        if (m_Renderer.Facts().RendererName == "software")
-            m_Renderer.DrawInto(SDL_GetWindowSurface(m_Window.get()));
-        if (!engine.IsPaused() && m_Renderer.Draw(viewport.Corner()))
-            ++m_FramesDrawn;
-
-        if (engine.KeepsScreenAwake() && !engine.IsPaused())
-            SDL_DisableScreenSaver();
-        else
-            SDL_EnableScreenSaver();
-
-        // A little short of a frame, so that the sleep never makes a drawn frame miss the display's refresh. After a
-        // rest the last frame is long past.
-        if (!rests)
-            std::this_thread::sleep_until(frameStart + Duration(0.97 / std::max(1, engine.TargetFrameRate())));
-    }
+    RunFrameLoop(engine, *this);
     engine.SetWakeUp(nullptr);
     engine.Shutdown();
 }
 
-void Window::Await(std::optional<Steady::time_point> until)
+bool Window::Listen(Engine& engine)
+{
+    bool heard = false;
+    for (SDL_Event event; SDL_PollEvent(&event); heard = true)
+        Handle(event, engine);
+    return heard;
+}
+
+void Window::BeforeFrame(Engine& engine)
+{
+    m_FrameViewport = Viewport();
+    engine.SetScreenSize(m_FrameViewport.Size());
+}
+
+void Window::AfterFrame(Engine& engine)
+{
+    if (m_Renderer.Facts().RendererName == "software")
+        m_Renderer.DrawInto(SDL_GetWindowSurface(m_Window.get()));
+    if (!engine.IsPaused() && m_Renderer.Draw(m_FrameViewport.Corner()))
+        ++m_FramesDrawn;
+
+    if (engine.KeepsScreenAwake() && !engine.IsPaused())
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+void Window::SleepUntil(TimePoint until)
+{
+    std::this_thread::sleep_until(until);
+}
+
+void Window::Await(std::optional<TimePoint> until)
 {
     if (m_WaitsForEvents) {
         if (!until)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/FrameLoop.h"
 #include "engine/render/Renderer.h"
 
 #include <chrono>
@@ -17,7 +18,7 @@ union SDL_Event;
 
 namespace Keel {
 
-class Window {
+class Window : private FrameDevice {
 public:
     // Without a height it takes one that suits the display. Throws when there is no display.
     explicit Window(const std::string& title, std::optional<int> height = {});
@@ -40,8 +41,12 @@ private:
     // The largest part of the window that has the screen's shape, in pixels.
     Rect Viewport() const;
     Vec2 ToScreen(int windowX, int windowY) const;
-    // Until then, or for ever, unless the device or posted work has something to say.
-    void Await(std::optional<std::chrono::steady_clock::time_point> until);
+    TimePoint Now() const override { return std::chrono::steady_clock::now(); }
+    void Await(std::optional<TimePoint> until) override;
+    void SleepUntil(TimePoint until) override;
+    bool Listen(Engine& engine) override;
+    void BeforeFrame(Engine& engine) override;
+    void AfterFrame(Engine& engine) override;
     void Handle(const SDL_Event& event, Engine& engine);
     void HandleWindowEvent(int what, Engine& engine);
 
@@ -50,6 +55,7 @@ private:
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> m_Target;
     Renderer m_Renderer;
     uint64_t m_FramesDrawn = 0;
+    Rect m_FrameViewport;
     bool m_WaitsForEvents;
     std::mutex m_WakeLock;
     std::condition_variable m_Woken;

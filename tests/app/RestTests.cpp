@@ -1,4 +1,6 @@
+#include "tests/app/support/EnduranceFixture.h"
 #include "tests/app/support/GameFixture.h"
+#include "tests/app/support/Tour.h"
 
 #include <regex>
 
@@ -43,6 +45,32 @@ TEST_F(RestTest, AStillTableWantsFramesOnlyWhenItsClockChanges)
         ASSERT_EQ(frames.size(), 1u);
         EXPECT_NEAR(frames.front(), 1, 0.01);
     }
+}
+
+// A resting window runs only the frames that the engine asks for, so whatever changes the picture must ask for them, or
+// freeze until something else wakes the game. On the way the driver looks at the picture around each frame that such a
+// window would not have run, and fails where it shows something new.
+class RestTour : public TourFixture {
+protected:
+    // Long enough at rest for whatever changes once a second to do so.
+    void Look() override { Play("wait 1.2"); }
+};
+
+TEST_F(RestTour, EveryScreenAsksForTheFramesThatChangeIt)
+{
+    m_Driver.SetWatchesRest(true);
+    TakeTour();
+}
+
+using RestMonkey = EnduranceFixture;
+
+TEST_F(RestMonkey, WhateverItDoesAsksForTheFramesThatShowIt)
+{
+    TurnOnAllAds();
+    m_Driver.SetWatchesRest(true);
+    m_Driver.Launch();
+    for (int action = 1, actions = Rounds(2000); action <= actions; ++action)
+        ASSERT_NO_THROW(m_Monkey.Act()) << "at action " << action;
 }
 
 } // namespace

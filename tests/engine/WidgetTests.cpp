@@ -338,6 +338,27 @@ TEST_F(Widgets, OnlyChangedFramesAreDrawnAndOrderDecidesWhatIsOnTop)
     EXPECT_FALSE(screen.Draw());
 }
 
+// What moves is drawn between pixels. Once it stops, one more frame puts it on whole ones, and then the game rests.
+TEST_F(Widgets, APictureThatStopsBetweenPixelsGetsTheFrameThatSettlesIt)
+{
+    Offscreen screen(m_Engine->ScreenSize());
+    SceneObject& coin =
+        Spawn(R"(<Canvas><Image name="Coin" sprite="ui/art/coin" size="100 100"/></Canvas>)").Find("Coin");
+    screen.Draw();
+    RunFrames();
+    coin.SetPosition({10.5f, 20.25f});
+    screen.Draw();
+    const Rect moving = screen.GetRenderer().LastCommands().at(0).Area;
+    EXPECT_EQ(m_Engine->SecondsToNextFrame(), 0);
+
+    RunFrames();
+    EXPECT_TRUE(screen.Draw());
+    const Rect still = screen.GetRenderer().LastCommands().at(0).Area;
+    EXPECT_NE(moving.Corner(), still.Corner());
+    EXPECT_EQ(still.Corner(), WholePixels(still.Corner()));
+    EXPECT_EQ(m_Engine->SecondsToNextFrame(), std::numeric_limits<double>::infinity());
+}
+
 // A frame starts from the part of the picture that it shares with the last one, and must look like one drawn afresh.
 TEST_F(Widgets, AFrameDrawnOnTheLastLooksLikeOneDrawnAfresh)
 {

@@ -5,7 +5,9 @@
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/render/Graphic.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
 #include "game/core/board/GameBoard.h"
 #include "game/core/views/PileView.h"
 #include "game/flow/TrevanelStore.h"
@@ -16,7 +18,10 @@
 #include "ui/framework/UIManager.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
+
+#include <fmt/format.h>
 
 namespace Zelmorant::Trevanel::Driving {
 namespace {
@@ -144,6 +149,8 @@ void Driver::End()
 {
     m_Engine.reset();
     m_Offscreen.reset();
+    if (m_RestWatch)
+        m_RestWatch.emplace();
 }
 
 void Driver::RunFrame()
@@ -152,9 +159,21 @@ void Driver::RunFrame()
     // Virtual time stands still while the network is at work.
     for (IHttpClient& http = engine.Service<IHttpClient>(); http.IsBusy();)
         http.Pump(kNetworkPoll);
-    engine.Tick(m_FrameTime);
-    if (m_DrawsEveryFrame)
+    // Around a frame that a resting window would not have run, the driver looks at the picture. Drawing the last one
+    // may have asked for it.
+    bool unasked = m_RestWatch && !m_RestWatch->WouldRun(engine, m_FrameTime);
+    if (unasked) {
         Draw();
+        unasked = !m_RestWatch->WouldRun(engine, m_FrameTime);
+        m_RestWatch->Before(m_Offscreen->Pixels());
+    }
+    engine.Tick(m_FrameTime);
+    if (unasked)
+        CheckRest();
+    else if (m_DrawsEveryFrame)
+        Draw();
+    if (m_RestWatch)
+        m_RestWatch->Saw(engine);
     if (engine.Failure())
         m_Trouble = engine.Failure();
     if (engine.IsQuitting())
@@ -289,6 +308,37 @@ bool Driver::Draw()
     const bool drawn = m_Offscreen->Draw();
     ThrowTrouble();
     return drawn;
+}
+
+void Driver::SetWatchesRest(bool watches)
+{
+    if (!watches)
+        m_RestWatch.reset();
+    else if (!m_RestWatch)
+        m_RestWatch.emplace();
+}
+
+void Driver::CheckRest()
+{
+    const std::optional<Rect> changed =
+        Draw() ? m_RestWatch->After(m_Offscreen->Pixels(), static_cast<int>(m_Offscreen->Size().X)) : std::nullopt;
+    if (!changed)
+        return;
+    // The topmost few are most likely to have changed.
+    constexpr size_t kNamed = 4;
+    std::vector<std::string> drawnThere;
+    const std::vector<Placement> placements = Running().GetScenes().Flatten();
+    for (const Placement& placement : placements | std::views::reverse) {
+        if (placement.Alpha > 0 && placement.Object->TryGet<Graphic>()
+            && placement.Object->ScreenBounds().Overlaps(*changed) && drawnThere.size() < kNamed)
+            drawnThere.push_back(placement.Object->Path());
+    }
+    const std::vector<std::string> screens = Screens();
+    throw DriverError(fmt::format("a frame at {:.3f} s showed something new in {}x{} at {},{} although nothing was due "
+                                  "for {:.3f} s (open screens: {}; drawn there, topmost first: {})",
+                                  Running().Time(), changed->Width, changed->Height, changed->X, changed->Y,
+                                  m_RestWatch->Due(), screens.empty() ? "none" : Join(screens, ", "),
+                                  Join(drawnThere, ", ")));
 }
 
 void Driver::Shot(const std::filesystem::path& file)

@@ -5,6 +5,7 @@
 #include "device/Namespace.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "tools/driver/RestWatch.h"
 
 #include <filesystem>
 #include <functional>
@@ -92,6 +93,9 @@ public:
     // Draws the frame if it changed, and tells whether it did.
     bool Draw();
     void SetDrawsEveryFrame(bool draws) { m_DrawsEveryFrame = draws; }
+    // Throws where a frame shows something new although the engine had said that nothing was due: at rest, a window
+    // would not have run it.
+    void SetWatchesRest(bool watches);
     void Shot(const std::filesystem::path& file);
 
 private:
@@ -99,6 +103,7 @@ private:
     GameBoard& WaitForBoard();
     void ThrowTrouble();
     void End();
+    void CheckRest();
 
     std::filesystem::path m_TemporaryFolder;
     DeviceSettings m_Device;
@@ -110,6 +115,7 @@ private:
     std::unique_ptr<Offscreen> m_Offscreen;
     std::unique_ptr<Engine> m_Engine;
     bool m_DrawsEveryFrame = false;
+    std::optional<RestWatch> m_RestWatch;
 };
 
 } // namespace Zelmorant::Trevanel::Driving

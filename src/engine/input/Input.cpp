@@ -39,6 +39,12 @@ SceneObject* Hit(Vec2 position)
     return Input::ObjectAt(Engine::Current().GetScenes().Flatten(), position);
 }
 
+// What a player does is work that routines may be watching, however the device reported it.
+void Heard()
+{
+    Engine::Current().NoteActivity();
+}
+
 void Tell(const Ref<PointerHandler>& handler, void (PointerHandler::*what)(const PointerEvent&), PointerEvent event)
 {
     if (PointerHandler* target = handler.Get())
@@ -64,6 +70,7 @@ PointerHandler* Input::HandlerAt(Vec2 position)
 
 void Input::PointerDown(Vec2 position)
 {
+    Heard();
     CancelPointer();
     m_Pointer = {.Position = position, .PressPosition = position};
     const SceneObject* object = Hit(position);
@@ -74,6 +81,7 @@ void Input::PointerDown(Vec2 position)
 
 void Input::PointerMove(Vec2 position)
 {
+    Heard();
     m_Pointer.Delta = position - std::exchange(m_Pointer.Position, position);
     if (!m_Draggable || m_Pointer.Delta == Vec2{})
         return;
@@ -120,12 +128,14 @@ void Input::Release()
 
 void Input::Scroll(Vec2 position, float notches)
 {
+    Heard();
     if (PointerHandler* handler = DragTakerFor(Hit(position)))
         Engine::Current().Guard([&] { handler->OnScroll(notches); });
 }
 
 void Input::PressKey(Key key)
 {
+    Heard();
     std::erase_if(m_KeyCaptures, [](const auto& capture) { return capture.expired(); });
     const auto capture = m_KeyCaptures.empty() ? nullptr : m_KeyCaptures.back().lock();
     Engine::Current().Guard([&] { capture ? (*capture)(key) : OnKey.Raise(key); });
@@ -140,6 +150,7 @@ Subscription Input::CaptureKeys(Event<Key>::Listener listener)
 
 void Input::TypeText(std::string_view text)
 {
+    Heard();
     Engine::Current().Guard([&] { OnText.Raise(text); });
 }
 

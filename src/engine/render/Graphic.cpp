@@ -1,5 +1,6 @@
 #include "engine/render/Graphic.h"
 
+#include "engine/Engine.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Element.h"
 #include "engine/scene/SceneObject.h"
@@ -21,6 +22,9 @@ void Graphic::Draw(Painter& painter)
     const Placement& placement = painter.Current();
     const Vec2 origin = placement.ToScreen.Origin;
     const bool moved = std::exchange(m_LastOrigin, origin).value_or(origin) != origin;
+    // What moves is drawn between pixels, and the frame after it stops puts it on whole ones.
+    if (moved)
+        Engine::Current().AskForFrame();
 
     const Rect reach =
         placement.ToScreen.Bounds(placement.Size).Inset({-kOverhang, -kOverhang, -kOverhang, -kOverhang});

@@ -322,11 +322,19 @@ Offscreen::Offscreen(Vec2 size)
 {
 }
 
+std::span<const uint32_t> Offscreen::Pixels() const
+{
+    return {static_cast<const uint32_t*>(m_Surface->pixels), static_cast<size_t>(m_Surface->w) * m_Surface->h};
+}
+
+Vec2 Offscreen::Size() const
+{
+    return {static_cast<float>(m_Surface->w), static_cast<float>(m_Surface->h)};
+}
+
 Color Offscreen::PixelAt(Vec2 position) const
 {
-    const std::span pixels(static_cast<const uint32_t*>(m_Surface->pixels),
-                           static_cast<size_t>(m_Surface->w) * m_Surface->h);
-    const uint32_t pixel = pixels[static_cast<size_t>(position.Y) * m_Surface->w + static_cast<size_t>(position.X)];
+    const uint32_t pixel = Pixels()[static_cast<size_t>(position.Y) * m_Surface->w + static_cast<size_t>(position.X)];
     const auto channel = [pixel](int shift) { return static_cast<float>(pixel >> shift & 0xFF) / 255; };
     return {channel(16), channel(8), channel(0)};
 }

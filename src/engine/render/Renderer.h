@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 struct SDL_Rect;
@@ -70,11 +71,14 @@ public:
 
     bool Draw() { return m_Renderer.Draw(); }
     Color PixelAt(Vec2 position) const;
+    // Row by row, as 0xXXRRGGBB.
+    std::span<const uint32_t> Pixels() const;
+    Vec2 Size() const;
     // Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 
     SDL_Renderer* Target() const { return m_Target.get(); }
-    SDL_Surface* Pixels() const { return m_Surface.get(); }
+    SDL_Surface* Surface() const { return m_Surface.get(); }
     Renderer& GetRenderer() { return m_Renderer; }
 
 private:

@@ -297,6 +297,8 @@ void Monkey::CompleteGoal()
     const int goals = PlayableBoard() ? static_cast<int>(GoalsManager::Instance().CurrentGoals().size()) : 0;
     for (int goal = m_Chance.Range(0, goals) / 2; goal < goals; ++goal)
         GoalsManager::Instance().Debug_SetGoalCompleted(goal);
+    // In play a goal is completed by a move, which the game hears of.
+    Engine::Current().NoteActivity();
 }
 
 void Monkey::GoAway()

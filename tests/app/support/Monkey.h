@@ -14,7 +14,7 @@ namespace Zelmorant::Trevanel {
 
 class Monkey {
 public:
-    // The longest frame that the window lets the game see.
+    // The longest frame that the window lets a game in motion see.
     static constexpr double kLongFrame = 0.25;
 
     Monkey(Driving::Driver& driver, uint64_t seed);
