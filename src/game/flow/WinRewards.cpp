@@ -19,10 +19,10 @@ VictoryData GetRecords(const GameState& game, const GameStatistics& stats, const
     const bool first = stats.TotalGames() == 0;
     const bool bestScore = first || game.Scoring().Score() > stats.HighestScore;
     const bool fewestMoves = first || game.Moves() < stats.FewestWinMoves;
-    const bool shortestTime = first || game.GameTime() < static_cast<float>(stats.ShortestWinTime);
+    const bool shortestTime = first || game.GameTime() < stats.ShortestWinTime;
     const std::int64_t broken = bestScore + fewestMoves + shortestTime;
     return {.MovesRecord = fewestMoves ? game.Moves() : 0,
-            .TimeRecord = shortestTime ? game.GameTime() : 0,
+            .TimeRecord = shortestTime ? static_cast<float>(game.GameTime()) : 0,
             .ScoreRecord = bestScore ? game.Scoring().Score() : 0,
             .RecordCoins = AsCoins(broken * setup.coins_per_record)};
 }

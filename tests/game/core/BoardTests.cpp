@@ -515,6 +515,15 @@ TEST_F(BoardTest, TheClockRunsFromTheFirstActionExceptUnderScreensAndAds)
     EXPECT_NEAR(State().GameTime(), 2, 0.05);
 }
 
+// Half an hour of frames adds up to half an hour, not to what a float's rounding of each frame makes of it.
+TEST_F(BoardTest, TheClockKeepsTimeOverALongGame)
+{
+    Lay(Crowded());
+    TapCard("TC");
+    RunFor(1800);
+    EXPECT_NEAR(State().GameTime(), 1800, 0.05);
+}
+
 TEST_F(BoardTest, DescribesItselfForCrashReports)
 {
     Lay({{"KS QH", "", "KH"}, "- KD", "KC QD JH QS"});

@@ -51,7 +51,7 @@ void GameState::OnAfterDeserialize()
     for (int* count :
          {&m_Moves, &m_Undos, &m_MagicWands, &m_MagicWandsGained, &m_MagicWandsRemaining, &m_Hints, &m_RewardCoins})
         *count = std::clamp(*count, 0, kLargestSavedCount);
-    m_GameTime = std::clamp(m_GameTime, 0.f, static_cast<float>(kLargestSavedCount));
+    m_GameTime = std::clamp(m_GameTime, 0.0, static_cast<double>(kLargestSavedCount));
 }
 
 } // namespace Zelmorant::Trevanel

@@ -56,8 +56,8 @@ public:
     int Hints() const { return m_Hints; }
     void SetHints(int count) { m_Hints = count; }
     // Seconds played.
-    float GameTime() const { return m_GameTime; }
-    void SetGameTime(float seconds) { m_GameTime = seconds; }
+    double GameTime() const { return m_GameTime; }
+    void SetGameTime(double seconds) { m_GameTime = seconds; }
     // The number of reserve cells that the game was dealt with.
     int Trevanels() const { return m_Trevanels; }
     void SetTrevanels(int count) { m_Trevanels = count; }
@@ -114,7 +114,7 @@ private:
     int m_Hints = 0;
     int m_RewardCoins = 0;
     Trevanel::Scoring m_Scoring;
-    float m_GameTime = 0;
+    double m_GameTime = 0;
     std::vector<Snapshot> m_BoardStates;
     int m_Trevanels = 0;
     std::int64_t m_TimeStamp = 0;
