@@ -144,7 +144,7 @@ TEST_F(Widgets, EachScriptIsShapedAndBrokenIntoLinesByItsOwnRules)
         {"Lato, Noto Sans Thai", {"ชนะ", "ความ", "ท้าทาย", "ประจำ", "วัน", "เพื่อ", "รับ", "มงกุฎ"}, 240},
         {"NanumSquareRound, Lato", {"빈 ", "열에는 ", "어떤 ", "카드든 ", "놓을 ", "수 ", "있어요"}, 200},
         {"M PLUS 1", {"デイリーチャレンジを", "1回", "クリア"}, 450},
-        {"M PLUS 1", {"困ったら", "何手か戻して、", "別の道を", "試しましょう。"}, 390},
+        {"M PLUS 1", {"困ったら", "何手か", "戻して、", "別の", "道を", "試しましょう。"}, 390},
         {"WenQuanYi Micro Hei", {"累计", "将", "13张红心", "移入", "收牌区并", "获胜"}, 300},
     };
     for (const auto& [family, words, width] : cases) {

@@ -83,7 +83,7 @@ struct Word {
     float Width = 0;
 };
 
-enum class Letter { Other, Space, Digit, Han, Hiragana, Katakana, Hangul };
+enum class Letter { Other, Space, Digit, Closing, Han, Hiragana, Katakana, Hangul };
 
 Letter LetterOf(gunichar c)
 {
@@ -94,6 +94,8 @@ Letter LetterOf(gunichar c)
         return Letter::Space;
     if (g_unichar_isdigit(c))
         return Letter::Digit;
+    if (g_unichar_type(c) == G_UNICODE_CLOSE_PUNCTUATION)
+        return Letter::Closing;
     switch (g_unichar_get_script(c)) {
     case G_UNICODE_SCRIPT_HAN: return Letter::Han;
     case G_UNICODE_SCRIPT_HIRAGANA: return Letter::Hiragana;
@@ -131,9 +133,10 @@ std::vector<int> WordBoundaries(std::string_view text)
 
 // Readers expect a line to break between words, though the rules of each script allow a break between any two
 // letters of Chinese, Japanese and Korean. Korean is written with spaces, and a word that holds Hangul is kept whole.
-// Chinese and Japanese keep each word whole, a number with the counter after it, and words of one letter that follow
-// one another, which the dictionary leaves where it lacks a word of the game; Japanese also keeps the kana that follow
-// a word, its endings and particles, and the loanwords written in katakana one after another, with it.
+// Chinese and Japanese keep each word whole, a number with the counter after it, and Han words of one letter that
+// follow one another, which the dictionary leaves where it lacks a word of the game; Japanese also keeps the kana that
+// follow a word or a closing bracket, its endings and particles, and the loanwords written in katakana one after
+// another, with it.
 std::vector<Word> WholeWords(std::string_view text)
 {
     std::vector<Word> words;
@@ -162,10 +165,12 @@ std::vector<Word> WholeWords(std::string_view text)
             boundaries = WordBoundaries(text);
         const auto boundary = std::ranges::lower_bound(boundaries, static_cast<int>(c - text.data()));
         const bool wordStarts = boundary != boundaries.end() && text.data() + *boundary == c;
-        const bool betweenLetters = wordStarts && boundary != boundaries.begin() && boundary + 1 != boundaries.end()
+        const bool betweenLetters = before == Letter::Han && letter == Letter::Han && wordStarts
+                                    && boundary != boundaries.begin() && boundary + 1 != boundaries.end()
                                     && g_utf8_next_char(text.data() + boundary[-1]) == c
                                     && g_utf8_next_char(c) == text.data() + boundary[1];
         const bool holds = (before == Letter::Digit && IsIdeographic(letter))
+                           || (before == Letter::Closing && letter == Letter::Hiragana)
                            || (IsIdeographic(before) && IsIdeographic(letter)
                                && (!wordStarts || betweenLetters || letter == Letter::Hiragana
                                    || (before == Letter::Katakana && letter == Letter::Katakana)));
