@@ -131,35 +131,49 @@ TEST_F(Widgets, TextStaysInsideItsBox)
     }
 }
 
-// Thai is written without spaces between words, and Devanagari joins its consonants and places its vowel signs.
+// A line breaks between words, not between any two letters as the rules of some scripts allow: Thai is written without
+// spaces, Korean with them, Chinese and Japanese without, a Japanese particle and a number's counter keeping to their
+// word. A word wider than the line still breaks. Devanagari joins its consonants and places its vowel signs.
 TEST_F(Widgets, EachScriptIsShapedAndBrokenIntoLinesByItsOwnRules)
 {
-    const std::vector<std::string> words{"ชนะ", "ความ", "ท้าทาย", "ประจำ", "วัน", "เพื่อ", "รับ", "มงกุฎ"};
-    std::set<std::string> lineStarts;
-    std::string sentence;
-    for (const std::string& word : words) {
-        lineStarts.insert(sentence);
-        sentence += word;
+    const struct {
+        std::string Family;
+        std::vector<std::string> Words;
+        float Width;
+    } cases[] = {
+        {"Lato, Noto Sans Thai", {"ชนะ", "ความ", "ท้าทาย", "ประจำ", "วัน", "เพื่อ", "รับ", "มงกุฎ"}, 240},
+        {"NanumSquareRound, Lato", {"빈 ", "열에는 ", "어떤 ", "카드든 ", "놓을 ", "수 ", "있어요"}, 200},
+        {"M PLUS 1", {"デイリーチャレンジを", "1回", "クリア"}, 450},
+        {"M PLUS 1", {"困ったら", "何手か", "戻して、", "別の", "道を", "試しましょう。"}, 390},
+        {"WenQuanYi Micro Hei", {"累计", "将", "13张红心", "移入", "收牌区并", "获胜"}, 300},
+    };
+    for (const auto& [family, words, width] : cases) {
+        std::set<std::string> lineStarts;
+        std::string sentence;
+        for (const std::string& word : words) {
+            lineStarts.insert(sentence);
+            sentence += word;
+        }
+        SCOPED_TRACE(sentence);
+        const TextStyle style{.Family = family, .Wraps = true};
+        const std::vector<std::string> lines = WrappedLines(sentence, style, {width, 400});
+        EXPECT_GE(lines.size(), 2u);
+        std::string before;
+        for (const std::string& line : lines) {
+            EXPECT_TRUE(lineStarts.contains(before)) << "a line breaks inside a word before " << line;
+            before += line;
+        }
+        EXPECT_EQ(before, sentence);
     }
-    const TextStyle thai{.Family = "Lato, Noto Sans Thai", .Wraps = true};
-    const std::vector<std::string> lines = WrappedLines(sentence, thai, {240, 400});
-    EXPECT_GT(lines.size(), 2u);
-    std::string before;
-    for (const std::string& line : lines) {
-        EXPECT_TRUE(lineStarts.contains(before)) << "a line breaks inside a word before " << line;
-        before += line;
+    for (const auto& [family, word] : {std::pair{"NanumSquareRound", "빈열에는어떤카드든"},
+                                       {"M PLUS 1", "デイリーチャレンジ"},
+                                       {"WenQuanYi Micro Hei", "收牌区"}}) {
+        const TextStyle style{.Family = family, .Wraps = true};
+        const float narrow = MeasureText(word, {.Family = family}, 0).X * 0.7f;
+        EXPECT_EQ(TextFitScale(word, style, {narrow, 400}), 1) << word;
+        EXPECT_LE(MeasureText(word, style, narrow).X, narrow + 1) << word;
+        EXPECT_EQ(WrappedLines(word, style, {narrow, 400}).size(), 2u) << word;
     }
-    EXPECT_EQ(before, sentence);
-
-    // Korean breaks at its spaces, as it is written, and not between the syllables of a word.
-    const std::string korean = "빈 열에는 어떤 카드든 놓을 수 있어요";
-    before.clear();
-    for (const std::string& line :
-         WrappedLines(korean, {.Family = "NanumSquareRound, Lato", .Wraps = true}, {200, 400})) {
-        EXPECT_TRUE(before.empty() || before.ends_with(' ')) << "a line breaks inside a word before " << line;
-        before += line;
-    }
-    EXPECT_EQ(before, korean);
 
     // The conjunct of ka and ssa is one letter, narrower than the two with the joining mark shown.
     const TextStyle hindi{.Family = "Lato, Noto Sans Devanagari"};

@@ -5,10 +5,14 @@
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
+#include <unicode/brkiter.h>
+#include <unicode/utext.h>
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <mutex>
+#include <span>
 
 namespace Keel {
 namespace {
@@ -72,34 +76,122 @@ TextAlign SideOf(const TextStyle& style)
     return style.RightToLeft ? TextAlign::Right : TextAlign::Left;
 }
 
-bool IsHangul(gunichar c)
+// A range of bytes that a line is not to break inside, and its width on one line.
+struct Word {
+    guint Start = 0;
+    guint End = 0;
+    float Width = 0;
+};
+
+enum class Letter { Other, Space, Digit, Closing, Han, Hiragana, Katakana, Hangul };
+
+Letter LetterOf(gunichar c)
 {
-    return g_unichar_get_script(c) == G_UNICODE_SCRIPT_HANGUL;
+    // The mark that lengthens a vowel belongs to both kana.
+    if (c == 0x30FC)
+        return Letter::Katakana;
+    if (g_unichar_isspace(c))
+        return Letter::Space;
+    if (g_unichar_isdigit(c))
+        return Letter::Digit;
+    if (g_unichar_type(c) == G_UNICODE_CLOSE_PUNCTUATION)
+        return Letter::Closing;
+    switch (g_unichar_get_script(c)) {
+    case G_UNICODE_SCRIPT_HAN: return Letter::Han;
+    case G_UNICODE_SCRIPT_HIRAGANA: return Letter::Hiragana;
+    case G_UNICODE_SCRIPT_KATAKANA: return Letter::Katakana;
+    case G_UNICODE_SCRIPT_HANGUL: return Letter::Hangul;
+    default: return Letter::Other;
+    }
 }
 
-// Korean is written with spaces between its words, and a line may break between any two of its syllables. Readers
-// expect the breaks at the spaces, so a word that holds Hangul is kept on one line.
-void KeepKoreanWordsWhole(std::string_view text, PangoAttrList* attributes)
+bool IsIdeographic(Letter letter)
 {
-    const char* const start = text.data();
-    const char* const end = start + text.size();
-    const char* word = start;
+    return letter == Letter::Han || letter == Letter::Hiragana || letter == Letter::Katakana;
+}
+
+// Where the words of Chinese and Japanese meet, which the word iterator finds with its dictionary.
+std::vector<int> WordBoundaries(std::string_view text)
+{
+    thread_local const std::unique_ptr<icu::BreakIterator> words = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> iterator(
+            icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
+        return U_SUCCESS(status) ? std::move(iterator) : nullptr;
+    }();
+    std::vector<int> boundaries;
+    UErrorCode status = U_ZERO_ERROR;
+    const Owned<UText, utext_close> utf8(
+        utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status));
+    if (!words || U_FAILURE(status))
+        return boundaries;
+    words->setText(utf8.get(), status);
+    for (int at = words->first(); at != icu::BreakIterator::DONE; at = words->next())
+        boundaries.push_back(at);
+    return boundaries;
+}
+
+// Readers expect a line to break between words, though the rules of each script allow a break between any two
+// letters of Chinese, Japanese and Korean. Korean is written with spaces, and a word that holds Hangul is kept whole.
+// Chinese and Japanese keep each word whole, a number with the counter after it, and Han words of one letter that
+// follow one another, which the dictionary leaves where it lacks a word of the game; Japanese also keeps the kana that
+// follow a word or a closing bracket, its endings and particles, and the loanwords written in katakana one after
+// another, with it.
+std::vector<Word> WholeWords(std::string_view text)
+{
+    std::vector<Word> words;
+    std::vector<int> boundaries;
+    const auto keep = [&](const char* start, const char* end) {
+        if (g_utf8_next_char(start) < end)
+            words.push_back({static_cast<guint>(start - text.data()), static_cast<guint>(end - text.data())});
+    };
+    const char* const end = text.data() + text.size();
+    const char* korean = text.data();
     bool hangul = false;
-    for (const char* c = start; c <= end; c = c < end ? g_utf8_next_char(c) : end + 1) {
-        const gunichar character = c < end ? g_utf8_get_char(c) : ' ';
-        if (!g_unichar_isspace(character)) {
-            hangul = hangul || IsHangul(character);
-            continue;
+    const char* joined = text.data();
+    const char* word = text.data();
+    Letter before = Letter::Space;
+    for (const char* c = text.data(); c < end; c = g_utf8_next_char(c)) {
+        const Letter letter = LetterOf(g_utf8_get_char(c));
+        if (letter == Letter::Space) {
+            if (hangul)
+                keep(korean, c);
+            korean = g_utf8_next_char(c);
+            hangul = false;
         }
-        if (hangul) {
-            PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
-            whole->start_index = static_cast<guint>(word - start);
-            whole->end_index = static_cast<guint>(c - start);
-            pango_attr_list_insert(attributes, whole);
+        hangul = hangul || letter == Letter::Hangul;
+
+        if (IsIdeographic(letter) && boundaries.empty())
+            boundaries = WordBoundaries(text);
+        const auto boundary = std::ranges::lower_bound(boundaries, static_cast<int>(c - text.data()));
+        const bool wordStarts = boundary != boundaries.end() && text.data() + *boundary == c;
+        const bool betweenLetters = before == Letter::Han && letter == Letter::Han && wordStarts
+                                    && boundary != boundaries.begin() && boundary + 1 != boundaries.end()
+                                    && g_utf8_next_char(text.data() + boundary[-1]) == c
+                                    && g_utf8_next_char(c) == text.data() + boundary[1];
+        const bool holds = (before == Letter::Digit && IsIdeographic(letter))
+                           || (before == Letter::Closing && letter == Letter::Hiragana)
+                           || (IsIdeographic(before) && IsIdeographic(letter)
+                               && (!wordStarts || betweenLetters || letter == Letter::Hiragana
+                                   || (before == Letter::Katakana && letter == Letter::Katakana)));
+        // A word inside a longer stretch is kept whole too, for when the stretch is wider than a line.
+        if (!holds || wordStarts) {
+            if (holds || word != joined)
+                keep(word, c);
+            word = c;
         }
-        word = c + 1;
-        hangul = false;
+        if (!holds) {
+            keep(joined, c);
+            joined = c;
+        }
+        before = letter;
     }
+    if (hangul)
+        keep(korean, end);
+    keep(joined, end);
+    if (word != joined)
+        keep(word, end);
+    return words;
 }
 
 // Letters that join, one to the next or along a headline, come apart when they are spaced, and so do the vowels and
@@ -190,8 +282,12 @@ public:
         if (!m_Style.Wraps)
             return std::clamp(fitOf(ExtentAt(box.X)), kSmallestScale, 1.f);
 
+        const auto wrappedAt = [&](float width) {
+            KeepWordsWithin(width);
+            return ExtentAt(width);
+        };
         float scale = 1;
-        while (fitOf(ExtentAt(box.X / scale)) < scale && scale > kSmallestScale)
+        while (fitOf(wrappedAt(box.X / scale)) < scale && scale > kSmallestScale)
             scale *= kShrinkStep;
         // Only a text that still does not fit has its words broken.
         if (scale <= kSmallestScale)
@@ -210,6 +306,7 @@ public:
     // equally long and no word is left alone on the last one. Each side of the box keeps its alignment.
     Rect BalancedExtentAt(float width)
     {
+        KeepWordsWithin(width);
         const Rect loose = ExtentAt(width);
         const int lines = pango_layout_get_line_count(Get());
         // The lines cannot be narrower than their letters shared out evenly.
@@ -300,13 +397,56 @@ private:
         }
         if (m_Style.LetterSpacing != 0 && !m_Style.RightToLeft)
             SpaceLetters(shown, m_Style.LetterSpacing, attributes.get());
-        KeepKoreanWordsWhole(shown, attributes.get());
         pango_layout_set_text(Get(), shown.data(), static_cast<int>(shown.size()));
+        pango_layout_set_attributes(Get(), attributes.get());
+        if (m_Style.Wraps)
+            MeasureWholeWords(WholeWords(shown));
+    }
+
+    // Lays the text out on one line, once, to see how wide each word is.
+    void MeasureWholeWords(std::vector<Word> words)
+    {
+        if (words.empty())
+            return;
+        for (Word& word : words) {
+            PangoRectangle first{};
+            PangoRectangle last{};
+            pango_layout_index_to_pos(Get(), static_cast<int>(word.Start), &first);
+            const char* text = pango_layout_get_text(Get());
+            pango_layout_index_to_pos(Get(), static_cast<int>(g_utf8_prev_char(text + word.End) - text), &last);
+            const int left = std::min({first.x, first.x + first.width, last.x, last.x + last.width});
+            const int right = std::max({first.x, first.x + first.width, last.x, last.x + last.width});
+            word.Width = FromPango({left, 0, right - left, 0}).Width;
+        }
+        std::ranges::sort(words, {}, &Word::Width);
+        m_Words = std::move(words);
+        m_Attributes.reset(pango_attr_list_ref(pango_layout_get_attributes(Get())));
+    }
+
+    // Lines break only between the words that fit the width; a word wider than a line breaks as its script allows.
+    void KeepWordsWithin(float width)
+    {
+        const auto kept = std::ranges::upper_bound(m_Words, width + kFitTolerance, {}, &Word::Width);
+        const auto count = static_cast<size_t>(kept - m_Words.begin());
+        if (count == m_KeptWords)
+            return;
+        m_KeptWords = count;
+        const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_copy(m_Attributes.get()));
+        for (const Word& word : std::span(m_Words).first(count)) {
+            PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+            whole->start_index = word.Start;
+            whole->end_index = word.End;
+            pango_attr_list_insert(attributes.get(), whole);
+        }
         pango_layout_set_attributes(Get(), attributes.get());
     }
 
     const TextStyle& m_Style;
     Owned<PangoLayout, g_object_unref> m_Layout;
+    // Sorted by width, with the attributes that the text has without them.
+    std::vector<Word> m_Words;
+    Owned<PangoAttrList, pango_attr_list_unref> m_Attributes;
+    size_t m_KeptWords = 0;
 };
 
 // The letters' shapes in one colour, grown by the outline.

@@ -38,7 +38,8 @@ struct TextStyle {
 void DrawTextOnlyIn(const std::vector<std::string>& families);
 
 // The room a text takes at its full size, wrapped to the width if the style wraps. Wrapped lines are balanced: they
-// are broken at the least width that needs no more lines, so they come out about equally long.
+// are broken at the least width that needs no more lines, so they come out about equally long. Lines break between
+// words, in Chinese, Japanese and Korean too, and inside a word only where it is wider than a line.
 Vec2 MeasureText(const std::string& text, const TextStyle& style, float width);
 
 // By how much the text must shrink to fit the box: 1 when it fits as it is.
