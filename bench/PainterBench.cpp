@@ -8,12 +8,15 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace Keel {
 namespace {
 
 constexpr int kRuns = 60;
+constexpr int kRounds = 3;
 // Far wider than any screen.
 constexpr int kLargeSide = 8192;
 
@@ -100,11 +103,17 @@ public:
         });
     }
 
+    // The two take turns, and each keeps its best round, so that a busy moment of the machine slows neither alone.
     void Compare(const std::string& what, const std::vector<Copy>& copies, double times, bool fill = false)
     {
-        const double sdl = Sdl(copies, fill);
-        Bench::CheckBudget(fmt::format("{} by the painter, against SDL's / {}", what, times), Painter(copies, fill),
-                           sdl / times, "ms");
+        double sdl = std::numeric_limits<double>::max();
+        double painter = sdl;
+        for (int round = 0; round < kRounds; ++round) {
+            sdl = std::min(sdl, Sdl(copies, fill));
+            painter = std::min(painter, Painter(copies, fill));
+        }
+        Bench::CheckBudget(fmt::format("{} by the painter, against SDL's / {}", what, times), painter, sdl / times,
+                           "ms");
     }
 
 private:
