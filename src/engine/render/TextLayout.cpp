@@ -4,6 +4,8 @@
 #include "engine/render/Sketch.h"
 
 #include <fontconfig/fontconfig.h>
+// Needs the declarations above.
+#include <fontconfig/fcfreetype.h>
 #include <pango/pangocairo.h>
 #include <unicode/brkiter.h>
 #include <unicode/utext.h>
@@ -471,21 +473,59 @@ void DrawTextOnlyIn(const std::vector<std::string>& families)
 {
     static std::mutex lock;
     static bool chosen = false;
+    // Never closed: the fonts keep using these faces until the process ends.
+    static FT_Library library = nullptr;
     const std::lock_guard locked(lock);
     if (families.empty() || g_Shaping || std::exchange(chosen, true))
         return;
-    std::string rules = "<fontconfig><selectfont><rejectfont><pattern/></rejectfont><acceptfont>";
+    const std::string rejectAll = "<fontconfig><selectfont><rejectfont><pattern/></rejectfont>";
+    std::string accepted = "<acceptfont>";
     for (const std::string& family : families) {
         const Owned<char, g_free> name(g_markup_escape_text(family.c_str(), -1));
-        rules += "<pattern><patelt name=\"family\"><string>" + std::string(name.get()) + "</string></patelt></pattern>";
+        accepted +=
+            "<pattern><patelt name=\"family\"><string>" + std::string(name.get()) + "</string></patelt></pattern>";
     }
-    rules += "</acceptfont></selectfont></fontconfig>";
+    accepted += "</acceptfont>";
     // The machine's configuration, with these rules added, reads the fonts from its caches.
-    FcConfig* const config = FcInitLoadConfig();
-    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.c_str()), FcTrue)
-        && FcConfigBuildFonts(config))
-        FcConfigSetCurrent(config);
-    FcConfigDestroy(config);
+    const auto load = [](const std::string& rules) {
+        Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfig());
+        if (!FcConfigParseAndLoadFromMemory(config.get(), reinterpret_cast<const FcChar8*>(rules.c_str()), FcTrue)
+            || !FcConfigBuildFonts(config.get()))
+            config.reset();
+        return config;
+    };
+    const auto allowed = load(rejectAll + accepted + "</selectfont></fontconfig>");
+    if (!allowed)
+        return;
+    // cairo closes fonts that it opened by file name, a few at a time, and its check for one that no thread is using
+    // races with a thread that is just starting to use it. It never closes a font that came with its face. So every
+    // font is opened here once, before any thread draws, and the matcher finds only these: the machine's own
+    // configuration, with no fonts of its own (opening no file makes the set for the application's fonts).
+    // Faces of one library may be used on several threads when only one thread makes them; cairo locks each in use.
+    const auto opened = load(rejectAll + "</selectfont></fontconfig>");
+    FcFontSet* const fonts = FcConfigGetFonts(allowed.get(), FcSetSystem);
+    FcFontSet* own = nullptr;
+    if (opened) {
+        FcConfigAppFontAddFile(opened.get(), reinterpret_cast<const FcChar8*>("/dev/null"));
+        own = FcConfigGetFonts(opened.get(), FcSetApplication);
+    }
+    if (!own || FT_Init_FreeType(&library) != 0) {
+        FcConfigSetCurrent(allowed.get());
+        return;
+    }
+    for (FcPattern* const font : std::span(fonts->fonts, static_cast<size_t>(fonts->nfont))) {
+        FcChar8* file = nullptr;
+        int index = 0;
+        FT_Face face = nullptr;
+        if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch
+            || FcPatternGetInteger(font, FC_INDEX, 0, &index) != FcResultMatch
+            || FT_New_Face(library, reinterpret_cast<const char*>(file), index, &face) != 0)
+            continue;
+        FcPattern* const withFace = FcPatternDuplicate(font);
+        FcPatternAddFTFace(withFace, FC_FT_FACE, face);
+        FcFontSetAdd(own, withFace);
+    }
+    FcConfigSetCurrent(opened.get());
 }
 
 Vec2 MeasureText(const std::string& text, const TextStyle& style, float width)
